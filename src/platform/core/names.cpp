@@ -24,6 +24,15 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t end = 0; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1)) {
+        pieces.push_back(text.substr(0, end));
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
 std::string unknown_name(std::string_view kind, std::string_view name, const Names& known) {
     std::string message = fmt::format("unknown {} \"{}\"", kind, name);
     const auto nearest = std::ranges::min_element(known, {}, [&](const std::string& candidate) {

@@ -26,6 +26,8 @@ Names names_in(const Map& map) {
     return names;
 }
 
+std::vector<std::string_view> split(std::string_view text, char separator);
+
 // Says: unknown sprite "hed"; did you mean "head"?
 std::string unknown_name(std::string_view kind, std::string_view name, const Names& known);
 

@@ -1,0 +1,67 @@
+#include "platform/content/content.hpp"
+
+#include <fmt/core.h>
+
+#include "platform/content/expander.hpp"
+#include "platform/core/files.hpp"
+
+namespace razmgah {
+
+const Blueprint& Template::blueprint() const {
+    if (!source_->blueprint) source_->blueprint = Expander(*source_->content).whole_template(*source_);
+    return *source_->blueprint;
+}
+
+Content::Content(const Registry& registry, std::string directory)
+    : registry_(registry), directory_(std::move(directory)) {
+    const Node list = Node::parse_file(directory_ + "/scenes.yaml");
+    list.allow_keys({"scenes", "aliases"});
+    for (const Node& name : list.required("scenes").items()) scene_names_.push_back(name.text());
+    for (const auto& [alias, name] : list["aliases"].entries()) {
+        if (!resolve_scene(name.text())) name.fail_unknown("scene", scene_names_);
+        aliases_[alias.text()] = name.text();
+    }
+    for (const std::string& path : files_below(directory_ + "/templates", ".yaml")) {
+        add_templates(Node::parse_file(path));
+    }
+}
+
+void Content::add_templates(const Node& templates) {
+    for (const auto& [name, body] : templates.entries()) {
+        // A list in a template file is a table for `repeat`.
+        const bool is_new = body.is_list() ? tables_.emplace(name.text(), body).second
+                                           : templates_.emplace(name.text(), TemplateSource{this, name, body}).second;
+        if (!is_new) name.fail(fmt::format("\"{}\" is defined twice", name.text()));
+    }
+}
+
+void Content::add_scene(const std::string& name, const Node& scene) {
+    scene.allow_keys({"objects"});
+    scenes_[name] = Expander(*this).objects(scene.required("objects"));
+    if (!resolve_scene(name)) scene_names_.push_back(name);
+}
+
+const std::string* Content::resolve_scene(std::string_view name) const {
+    if (const auto alias = aliases_.find(name); alias != aliases_.end()) return &alias->second;
+    const auto found = std::ranges::find(scene_names_, name);
+    return found == scene_names_.end() ? nullptr : &*found;
+}
+
+const std::vector<Blueprint>& Content::scene(const std::string& name) {
+    if (!scenes_.contains(name)) add_scene(name, Node::parse_file(fmt::format("{}/scenes/{}.yaml", directory_, name)));
+    return scenes_.at(name);
+}
+
+TemplateSource& Content::source(const Node& name) {
+    const auto found = templates_.find(name.text());
+    if (found == templates_.end()) name.fail_unknown("template", names_in(templates_));
+    return found->second;
+}
+
+Template Content::find_template(const Node& name) {
+    TemplateSource& found = source(name);
+    found.handed_out = true;
+    return Template(found);
+}
+
+}  // namespace razmgah

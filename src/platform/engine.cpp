@@ -1,0 +1,62 @@
+#include "platform/engine.hpp"
+
+#include "platform/clock/clock.hpp"
+#include "platform/clock/random.hpp"
+#include "platform/content/content.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/scene/scene_loader.hpp"
+#include "platform/store/save_store.hpp"
+
+namespace razmgah {
+
+void register_platform([[maybe_unused]] Registry& registry) {}
+
+// Each is built after those above it. A service's constructor must not call back into the engine.
+struct Engine::Services {
+    Engine& engine;
+    Node settings;
+    Content content;
+
+    Clock clock{};
+    Random random{1};
+    SaveStore save{};
+
+    RoutineScheduler routines{clock};
+    SceneLoader scenes{engine};
+    Scene scene{engine};
+};
+
+Engine::Engine(const Registry& registry, const Node& settings, const std::string& content_folder)
+    : services_(new Services{*this, settings, {registry, content_folder}}) {}
+
+Engine::~Engine() {
+    scene().clear();
+}
+
+void Engine::run_frame(double real_seconds) {
+    clock().advance(real_seconds);
+
+    while (clock().take_physics_step()) {
+        scene().fixed_update();
+    }
+
+    scene().update();
+    routines().resume_due();
+    scene().late_update();
+
+    scene().free_doomed();
+    scenes().finish_frame();
+}
+
+// clang-format off
+Scene& Engine::scene() const { return services_->scene; }
+SceneLoader& Engine::scenes() const { return services_->scenes; }
+Content& Engine::content() const { return services_->content; }
+RoutineScheduler& Engine::routines() const { return services_->routines; }
+Clock& Engine::clock() const { return services_->clock; }
+Random& Engine::random() const { return services_->random; }
+SaveStore& Engine::save() const { return services_->save; }
+const Node& Engine::settings() const { return services_->settings; }
+// clang-format on
+
+}  // namespace razmgah

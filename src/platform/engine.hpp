@@ -1,0 +1,49 @@
+// Owns the platform's services and runs them in order, one frame at a time. It needs no window and no devices.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace razmgah {
+
+class Clock;
+class Content;
+class Node;
+class Random;
+class Registry;
+class RoutineScheduler;
+class SaveStore;
+class Scene;
+class SceneLoader;
+
+// Adds the platform's own component types.
+void register_platform(Registry& registry);
+
+class Engine {
+public:
+    // Nothing is loaded yet: ask `scenes()` for the first scene and run a frame.
+    Engine(const Registry& registry, const Node& settings, const std::string& content_folder);
+    ~Engine();
+
+    void run_frame(double real_seconds);
+
+    Scene& scene() const;
+    SceneLoader& scenes() const;
+    Content& content() const;
+    RoutineScheduler& routines() const;
+    Clock& clock() const;
+    Random& random() const;
+    SaveStore& save() const;
+    const Node& settings() const;
+
+    // Wishes for whoever runs the window.
+    int target_frame_rate = 60;
+    bool keep_screen_awake = false;
+    bool quit_requested = false;
+
+private:
+    struct Services;
+    std::unique_ptr<Services> services_;
+};
+
+}  // namespace razmgah
