@@ -3,19 +3,25 @@
 #include "platform/clock/clock.hpp"
 #include "platform/clock/random.hpp"
 #include "platform/content/content.hpp"
+#include "platform/core/files.hpp"
+#include "platform/drawing/art.hpp"
+#include "platform/drawing/components.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/scene_loader.hpp"
 #include "platform/store/save_store.hpp"
 
 namespace razmgah {
 
-void register_platform([[maybe_unused]] Registry& registry) {}
+void register_platform(Registry& registry) {
+    register_drawing(registry);
+}
 
 // Each is built after those above it. A service's constructor must not call back into the engine.
 struct Engine::Services {
     Engine& engine;
     Node settings;
     Content content;
+    Art art{baked_directory() + "/art", content.directory() + "/materials.yaml"};
 
     Clock clock{};
     Random random{1};
@@ -53,6 +59,7 @@ Scene& Engine::scene() const { return services_->scene; }
 SceneLoader& Engine::scenes() const { return services_->scenes; }
 Content& Engine::content() const { return services_->content; }
 RoutineScheduler& Engine::routines() const { return services_->routines; }
+Art& Engine::art() const { return services_->art; }
 Clock& Engine::clock() const { return services_->clock; }
 Random& Engine::random() const { return services_->random; }
 SaveStore& Engine::save() const { return services_->save; }

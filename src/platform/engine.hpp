@@ -4,8 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/math.hpp"
+
 namespace razmgah {
 
+class Art;
 class Clock;
 class Content;
 class Node;
@@ -31,10 +34,14 @@ public:
     SceneLoader& scenes() const;
     Content& content() const;
     RoutineScheduler& routines() const;
+    Art& art() const;
     Clock& clock() const;
     Random& random() const;
     SaveStore& save() const;
     const Node& settings() const;
+
+    // In pixels; whoever runs the window keeps it up to date.
+    Vec2 screen_size{1280, 720};
 
     // Wishes for whoever runs the window.
     int target_frame_rate = 60;

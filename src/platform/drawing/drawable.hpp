@@ -16,4 +16,7 @@ public:
     int order = 0;
 };
 
+// The world's cameras see nothing on or below an object that has one of these. A Canvas is one.
+class ScreenSpaceRoot : public Component {};
+
 }  // namespace razmgah

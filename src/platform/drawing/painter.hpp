@@ -44,6 +44,9 @@ public:
     void tiled(Sprite sprite, const Rect& area, const Affine& place, const Paint& paint = {});
 };
 
+// What two rectangles share; it has no extent if they lie apart.
+Rect intersection(const Rect& a, const Rect& b);
+
 // From a sprite's pixels (y down) to world units (y up).
 inline constexpr Affine pixels_to_units{{1 / pixels_per_unit, 0}, {0, -1 / pixels_per_unit}, {}};
 

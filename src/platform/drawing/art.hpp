@@ -1,0 +1,35 @@
+// Every baked sprite and every material, by name.
+#pragma once
+
+#include <deque>
+
+#include "platform/core/names.hpp"
+#include "platform/drawing/sprite.hpp"
+#include "platform/drawing/texture.hpp"
+
+namespace razmgah {
+
+class Art {
+public:
+    // Reads the indexes only; no page is opened before it is drawn.
+    Art(const std::string& baked_folder, const std::string& materials_file);
+
+    // An empty sprite if there is none of that name.
+    Sprite find(std::string_view name) const;
+    // Sorted.
+    Names names() const;
+
+    // These fail with the nearest valid name.
+    Sprite sprite(const Node& name) const;
+    const Material& material(const Node& name) const;
+
+private:
+    void read_index(const std::string& path);
+    void read_materials(const Node& materials);
+
+    std::deque<Texture> pages_;
+    NameMap<SpriteData> sprites_;
+    NameMap<Material> materials_{{"none", Material{}}};
+};
+
+}  // namespace razmgah

@@ -1,0 +1,14 @@
+#include "platform/drawing/components.hpp"
+
+#include "platform/drawing/camera.hpp"
+#include "platform/drawing/sprite_renderer.hpp"
+#include "platform/scene/registry.hpp"
+
+namespace razmgah {
+
+void register_drawing(Registry& registry) {
+    registry.add<Camera>("Camera");
+    registry.add<SpriteRenderer>("SpriteRenderer");
+}
+
+}  // namespace razmgah

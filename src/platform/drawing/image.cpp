@@ -1,0 +1,64 @@
+#include "platform/drawing/image.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+// After the width and the height come blocks, each a count and its pixels. A negative count repeats one pixel.
+namespace razmgah {
+namespace {
+
+constexpr int largest_side = 8192;
+
+template <class T>
+void put(std::string& bytes, const T* values, std::size_t count = 1) {
+    bytes.append(reinterpret_cast<const char*>(values), count * sizeof(T));
+}
+
+template <class T>
+bool take(std::string_view& bytes, T* values, std::size_t count = 1) {
+    if (bytes.size() < count * sizeof(T)) return false;
+    std::memcpy(values, bytes.data(), count * sizeof(T));
+    bytes.remove_prefix(count * sizeof(T));
+    return true;
+}
+
+}  // namespace
+
+std::string pack_image(const Image& image) {
+    std::string bytes;
+    put(bytes, &image.width);
+    put(bytes, &image.height);
+    const Pixel* const end = image.pixels.data() + image.pixels.size();
+    const auto run_starts = [end](const Pixel* at) { return end - at > 2 && at[0] == at[1] && at[0] == at[2]; };
+    for (const Pixel* first = image.pixels.data(); first != end;) {
+        const bool repeats = run_starts(first);
+        const Pixel* last = first + 1;
+        while (last != end && (repeats ? *last == *first : !run_starts(last))) ++last;
+        const int count = int(repeats ? first - last : last - first);
+        put(bytes, &count);
+        put(bytes, first, repeats ? 1 : std::size_t(count));
+        first = last;
+    }
+    return bytes;
+}
+
+std::optional<Image> unpack_image(std::string_view bytes) {
+    int width = 0;
+    int height = 0;
+    if (!take(bytes, &width) || !take(bytes, &height)) return std::nullopt;
+    if (std::min(width, height) < 1 || std::max(width, height) > largest_side) return std::nullopt;
+
+    Image image(width, height);
+    for (std::size_t done = 0; done < image.pixels.size();) {
+        int count = 0;
+        if (!take(bytes, &count) || count == 0) return std::nullopt;
+        const auto length = std::size_t(std::abs(std::int64_t(count)));
+        Pixel* first = &image.pixels[done];
+        if (length > image.pixels.size() - done || !take(bytes, first, count < 0 ? 1 : length)) return std::nullopt;
+        if (count < 0) std::fill_n(first + 1, length - 1, *first);
+        done += length;
+    }
+    return image;
+}
+
+}  // namespace razmgah

@@ -1,0 +1,37 @@
+// Pixels in memory, and the form in which atlas pages are stored.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace razmgah {
+
+// The alpha is multiplied in.
+struct Pixel {
+    std::uint8_t r, g, b, a;
+
+    friend bool operator==(Pixel, Pixel) = default;
+};
+
+// Rows run from top to bottom.
+struct Image {
+    Image() = default;
+    Image(int columns, int rows) : width(columns), height(rows), pixels(std::size_t(columns) * std::size_t(rows)) {}
+
+    Pixel& at(int x, int y) { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+    const Pixel& at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+};
+
+// Run-length coding: flat vector art shrinks well under it, and it unpacks many times faster than a PNG.
+std::string pack_image(const Image& image);
+// Nothing for damaged bytes.
+std::optional<Image> unpack_image(std::string_view bytes);
+
+}  // namespace razmgah
