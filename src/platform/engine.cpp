@@ -1,5 +1,7 @@
 #include "platform/engine.hpp"
 
+#include "platform/animation/animations.hpp"
+#include "platform/animation/components.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/clock/random.hpp"
 #include "platform/content/content.hpp"
@@ -13,6 +15,7 @@
 namespace razmgah {
 
 void register_platform(Registry& registry) {
+    register_animation(registry);
     register_drawing(registry);
 }
 
@@ -21,6 +24,7 @@ struct Engine::Services {
     Engine& engine;
     Node settings;
     Content content;
+    Animations animations{content.directory() + "/animations"};
     Art art{baked_directory() + "/art", content.directory() + "/materials.yaml"};
 
     Clock clock{};
@@ -59,6 +63,7 @@ Scene& Engine::scene() const { return services_->scene; }
 SceneLoader& Engine::scenes() const { return services_->scenes; }
 Content& Engine::content() const { return services_->content; }
 RoutineScheduler& Engine::routines() const { return services_->routines; }
+Animations& Engine::animations() const { return services_->animations; }
 Art& Engine::art() const { return services_->art; }
 Clock& Engine::clock() const { return services_->clock; }
 Random& Engine::random() const { return services_->random; }

@@ -8,6 +8,7 @@
 
 namespace razmgah {
 
+class Animations;
 class Art;
 class Clock;
 class Content;
@@ -34,6 +35,7 @@ public:
     SceneLoader& scenes() const;
     Content& content() const;
     RoutineScheduler& routines() const;
+    Animations& animations() const;
     Art& art() const;
     Clock& clock() const;
     Random& random() const;

@@ -1,5 +1,6 @@
 #include "support/stage.hpp"
 
+#include "app/game.hpp"
 #include "platform/content/content.hpp"
 #include "platform/core/files.hpp"
 #include "platform/scene/scene_loader.hpp"
@@ -8,12 +9,6 @@ namespace razmgah {
 namespace {
 
 constexpr int frame_rate = 60;
-
-Registry game_registry() {
-    Registry registry;
-    register_platform(registry);
-    return registry;
-}
 
 }  // namespace
 

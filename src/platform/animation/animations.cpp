@@ -69,7 +69,8 @@ std::shared_ptr<const Clip> Animations::clip(const Node& name_or_clip) {
     if (name_or_clip.is_map()) return std::make_shared<Clip>(Clip::parse(name_or_clip, nullptr));
     auto& entry = find(clips_, name_or_clip, "clip");
     if (!entry.value) {
-        entry.value = std::make_shared<Clip>(Clip::parse(entry.source, entry.skeleton ? &skeleton(entry.skeleton) : nullptr));
+        entry.value =
+            std::make_shared<Clip>(Clip::parse(entry.source, entry.skeleton ? &skeleton(entry.skeleton) : nullptr));
     }
     return entry.value;
 }
@@ -83,7 +84,9 @@ Node Animations::with_base(const Node& machine, int depth) {
 }
 
 std::shared_ptr<const Machine> Animations::machine(const Node& name_or_machine) {
-    const auto parse = [&](const Node& node) { return std::make_shared<Machine>(Machine::parse(with_base(node, 0), *this)); };
+    const auto parse = [&](const Node& node) {
+        return std::make_shared<Machine>(Machine::parse(with_base(node, 0), *this));
+    };
     if (name_or_machine.is_map()) return parse(name_or_machine);
     auto& entry = find(machines_, name_or_machine, "machine");
     if (!entry.value) entry.value = parse(entry.source);

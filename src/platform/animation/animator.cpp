@@ -149,7 +149,8 @@ void Animator::follow_transitions(Playback& playback) {
 
     for (const Machine::Condition& condition : transition->conditions) {
         const bool is_set = condition.test == Machine::Condition::Test::set;
-        if (is_set && playback.machine->parameters[condition.parameter].is_trigger) playback.values[condition.parameter] = 0;
+        if (is_set && playback.machine->parameters[condition.parameter].is_trigger)
+            playback.values[condition.parameter] = 0;
     }
     enter(playback, transition->to, playback.machine->states[transition->to].fade);
 }
@@ -186,7 +187,8 @@ void Animator::advance(Playback& playback, float elapsed) {
         }
     };
 
-    const float rate = speed * current.speed * (current.speed_parameter ? playback.values[*current.speed_parameter] : 1);
+    const float rate =
+        speed * current.speed * (current.speed_parameter ? playback.values[*current.speed_parameter] : 1);
     playback.time += elapsed * std::max(rate, 0.0F);
     if (playback.time >= clip.length) {
         playback.ended = true;

@@ -6,7 +6,8 @@
 
 namespace razmgah {
 
-BoundTrack::BoundTrack(const Track& track, const Binding& binding) : track_(&track), object_(&binding.find(track.path)) {
+BoundTrack::BoundTrack(const Track& track, const Binding& binding)
+    : track_(&track), object_(&binding.find(track.path)) {
     on_component_ = track.target.text().find('.') != std::string::npos;
     if (on_component_) {
         bind_field(binding);
@@ -15,8 +16,9 @@ BoundTrack::BoundTrack(const Track& track, const Binding& binding) : track_(&tra
     }
     // One number may stand for both of a pair, as in a uniform scale.
     const std::size_t given = track.splines.size();
-    const bool fits = floats_.empty() ? track.is_flag
-                                      : !track.is_flag && (given == floats_.size() || (given == 1 && floats_.size() == 2));
+    const bool fits = floats_.empty()
+                          ? track.is_flag
+                          : !track.is_flag && (given == floats_.size() || (given == 1 && floats_.size() == 2));
     if (!fits) track.target.fail("these keys do not fit \"" + track.target.text() + "\"");
 }
 

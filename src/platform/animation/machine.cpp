@@ -42,7 +42,8 @@ std::vector<Machine::Transition> parse_transitions(const Machine& machine, const
         transition.to = index_of(machine.states, target, "state");
         for (const auto& words : clauses) {
             const auto& condition = transition.conditions.emplace_back(parse_condition(machine, words, when));
-            transition.takes_trigger |= condition.test == Test::set && machine.parameters[condition.parameter].is_trigger;
+            transition.takes_trigger |=
+                condition.test == Test::set && machine.parameters[condition.parameter].is_trigger;
         }
     }
     return parsed;

@@ -62,7 +62,8 @@ Vec2 Rig::joint(const std::string& bone) {
 
 void Rig::play(std::shared_ptr<const Clip> clip, float fade) {
     if (clip->skeleton != skeleton) {
-        throw ContentError("the rig \"" + object().name() + "\" is given a clip for the skeleton \"" + clip->skeleton->name + "\"");
+        throw ContentError("the rig \"" + object().name() + "\" is given a clip for the skeleton \"" +
+                           clip->skeleton->name + "\"");
     }
     work_out_pose();
     previous_pose_ = pose_;
@@ -98,7 +99,8 @@ void Rig::draw(Painter& painter, const Affine& place) {
         const Slot& dressed = slots_[i];
         const Skeleton::Slot& where = skeleton->slots[i];
         const Material& recolouring = dressed.material.strength > 0 ? dressed.material : material;
-        painter.sprite(dressed.sprite, place * bones_[where.bone], {color * dressed.tint * where.shade, recolouring, flash});
+        painter.sprite(dressed.sprite, place * bones_[where.bone],
+                       {color * dressed.tint * where.shade, recolouring, flash});
     }
 }
 

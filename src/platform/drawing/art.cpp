@@ -32,6 +32,8 @@ void Art::read_index(const std::string& path) {
         const std::string name = bytes.substr(at, name_end - at);
         Texture* page = &pages_[first_page + std::size_t(entry.page)];
         sprites_[name] = {name, page, entry.uv, entry.bounds, entry.border_min, entry.border_max};
+        const std::string sheet = name.substr(0, name.rfind('/'));
+        if (std::ranges::find(sheets_, sheet) == sheets_.end()) sheets_.push_back(sheet);
         at = name_end + 1 + sizeof entry;
     }
 }

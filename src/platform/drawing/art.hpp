@@ -18,6 +18,8 @@ public:
     Sprite find(std::string_view name) const;
     // Sorted.
     Names names() const;
+    // The names of the sheets: those of the sprites without their last part.
+    const Names& sheets() const { return sheets_; }
 
     // These fail with the nearest valid name.
     Sprite sprite(const Node& name) const;
@@ -29,6 +31,7 @@ private:
 
     std::deque<Texture> pages_;
     NameMap<SpriteData> sprites_;
+    Names sheets_;
     NameMap<Material> materials_{{"none", Material{}}};
 };
 

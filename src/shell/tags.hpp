@@ -1,0 +1,45 @@
+// The tags by which components find each other. They are compared exactly, case included.
+#pragma once
+
+#include <string_view>
+
+namespace razmgah::tags {
+
+using Tag = std::string_view;
+
+// Characters
+inline constexpr Tag player = "Player";
+inline constexpr Tag dead_player = "dead";
+inline constexpr Tag player_head = "PLAYERHEAD";        // what enemies aim at
+inline constexpr Tag player_head_other = "Playerhead";  // a second such point, which some enemies use instead
+inline constexpr Tag enemy = "Enemy";                   // while it lives
+
+// The level
+inline constexpr Tag ground = "GR";
+inline constexpr Tag one_way_ground = "GR2";
+inline constexpr Tag mud = "mud";
+inline constexpr Tag trap = "trap";
+inline constexpr Tag coin = "coin";
+inline constexpr Tag weight = "grhold";  // presses a plate down
+inline constexpr Tag scenery = "ENV";    // switched off once the player has passed a divider
+inline constexpr Tag elevator = "elev";  // the one whose sign the player stands at
+inline constexpr Tag checkpoint_holder = "GM";
+inline constexpr Tag live_camera = "cam";
+inline constexpr Tag waves = "WAVE";
+inline constexpr Tag particles = "particle";  // these two follow the graphics level
+inline constexpr Tag light = "light";
+
+// The HUD
+inline constexpr Tag pause_canvas = "uicanvas";
+inline constexpr Tag hud_canvas = "Base";
+inline constexpr Tag health_bar = "healthbar";
+inline constexpr Tag health_text = "hptxt";
+inline constexpr Tag blood_overlay = "bloodui";
+inline constexpr Tag rage_meter = "rage";
+inline constexpr Tag joystick = "Joystick";
+inline constexpr Tag hud_button = "uibtn";
+inline constexpr Tag jump_button = "Jump";
+inline constexpr Tag jump_cover = "Jumpdis";
+inline constexpr Tag drop_button = "Jumpdwn";
+
+}  // namespace razmgah::tags
