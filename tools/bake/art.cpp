@@ -93,14 +93,14 @@ std::string index_record(const Cutout& cutout, AtlasEntry entry) {
 
 void bake_folder(const Folder& folder) {
     const std::vector<Cutout> cutouts = cut_out(folder);
-    std::vector<const Image*> images;
+    std::vector<const Bitmap*> images;
     for (const Cutout& cutout : cutouts) images.push_back(&cutout.picture.image);
     const Atlas atlas = pack_atlas(images);
 
     for (const std::string& page : pages_on_disk(folder)) fs::remove(page);
     std::string records;
     for (int page = 0; page < std::ssize(atlas.pages); ++page) {
-        write_whole_file(atlas_page_file(folder.index, page), pack_image(atlas.pages[std::size_t(page)]));
+        write_whole_file(atlas_page_file(folder.index, page), pack_bitmap(atlas.pages[std::size_t(page)]));
         for (std::size_t i = 0; i < cutouts.size(); ++i) {
             if (atlas.entries[i].page == page) records += index_record(cutouts[i], atlas.entries[i]);
         }

@@ -35,14 +35,14 @@ struct Skyline {
         return true;
     }
 
-    Image blank_page() const {
+    Bitmap blank_page() const {
         const auto width = std::ranges::count_if(filled, [](int depth) { return depth > 0; });
         return {int(width) * gutter, std::ranges::max(filled) * gutter};
     }
 };
 
 // Returns the picture's uv.
-Rect paste(const Image& picture, Image& page, const Spot& spot) {
+Rect paste(const Bitmap& picture, Bitmap& page, const Spot& spot) {
     const int left = (spot.x + 1) * gutter;
     const int top = (spot.y + 1) * gutter;
     for (int y = -gutter; y < (cells_for(picture.height) - 1) * gutter; ++y) {
@@ -57,7 +57,7 @@ Rect paste(const Image& picture, Image& page, const Spot& spot) {
 
 }  // namespace
 
-Atlas pack_atlas(const std::vector<const Image*>& pictures) {
+Atlas pack_atlas(const std::vector<const Bitmap*>& pictures) {
     std::vector<std::size_t> largest_first(pictures.size());
     std::iota(largest_first.begin(), largest_first.end(), 0);
     // Those that span most of a page come first, or they would roof over the gaps between the others.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/drawing/atlas_index.hpp"
-#include "platform/drawing/image.hpp"
+#include "platform/drawing/bitmap.hpp"
 
 namespace razmgah {
 
@@ -12,10 +12,10 @@ inline constexpr int gutter = 1 << atlas_halvings;
 inline constexpr int largest_picture = page_side - 2 * gutter;
 
 struct Atlas {
-    std::vector<Image> pages;
+    std::vector<Bitmap> pages;
     std::vector<AtlasEntry> entries;  // one for each picture, with its page and uv set
 };
 
-Atlas pack_atlas(const std::vector<const Image*>& pictures);
+Atlas pack_atlas(const std::vector<const Bitmap*>& pictures);
 
 }  // namespace razmgah

@@ -36,7 +36,7 @@ float lay_out(std::vector<Cell>& cells) {
 }
 
 void draw_picture(cairo_t* context, const Cell& cell) {
-    const Image& image = cell.picture.image;
+    const Bitmap& image = cell.picture.image;
     const CairoImage source(image.width, image.height);
     std::ranges::transform(image.pixels, source.words(), [](Pixel pixel) {
         return std::uint32_t(pixel.a << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b);

@@ -44,9 +44,9 @@ Rect rough_bounds(const Drawing& drawing) {
     return {corner - margin, corner + Vec2{float(ink.width), float(ink.height)} + margin};
 }
 
-Image render(const Drawing& drawing, const Rect& view, float scale) {
+Bitmap render(const Drawing& drawing, const Rect& view, float scale) {
     const auto texels = [scale](float extent) { return std::max(1, int(std::lround(extent * scale))); };
-    Image image(texels(view.size().x), texels(view.size().y));
+    Bitmap image(texels(view.size().x), texels(view.size().y));
     const CairoImage target(image.width, image.height);
     const RsvgRectangle viewport{0, 0, double(image.width), double(image.height)};
     GError* error = nullptr;
@@ -60,7 +60,7 @@ Image render(const Drawing& drawing, const Rect& view, float scale) {
 
 // Cuts a picture down to its ink and `margin` texels around that.
 Picture trimmed(const Picture& whole, int margin, const Drawing& drawing) {
-    const Image& image = whole.image;
+    const Bitmap& image = whole.image;
     int left = image.width;
     int top = image.height;
     int right = 0;

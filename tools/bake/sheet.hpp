@@ -5,7 +5,7 @@
 
 #include "platform/core/math.hpp"
 #include "platform/core/names.hpp"
-#include "platform/drawing/image.hpp"
+#include "platform/drawing/bitmap.hpp"
 
 namespace razmgah {
 
@@ -20,7 +20,7 @@ struct Drawing {
 };
 
 struct Picture {
-    Image image;
+    Bitmap image;
     Rect bounds;
 };
 

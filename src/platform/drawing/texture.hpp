@@ -1,7 +1,7 @@
 // A picture that can be drawn from. It holds nothing of the graphics card: the renderer keeps its own copies.
 #pragma once
 
-#include "platform/drawing/image.hpp"
+#include "platform/drawing/bitmap.hpp"
 
 namespace razmgah {
 
@@ -19,7 +19,7 @@ public:
     void clear();
 
     // Empty for an atlas page.
-    const Image& image() const { return image_; }
+    const Bitmap& image() const { return image_; }
 
     // The renderer's side.
     struct Rows {
@@ -37,7 +37,7 @@ private:
 
     std::uint64_t id_ = next_id();
     std::string file_;
-    Image image_;
+    Bitmap image_;
     Rows changed_;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/drawing/image.hpp"
+#include "platform/drawing/bitmap.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -24,7 +24,7 @@ bool take(std::string_view& bytes, T* values, std::size_t count = 1) {
 
 }  // namespace
 
-std::string pack_image(const Image& image) {
+std::string pack_bitmap(const Bitmap& image) {
     std::string bytes;
     put(bytes, &image.width);
     put(bytes, &image.height);
@@ -42,13 +42,13 @@ std::string pack_image(const Image& image) {
     return bytes;
 }
 
-std::optional<Image> unpack_image(std::string_view bytes) {
+std::optional<Bitmap> unpack_bitmap(std::string_view bytes) {
     int width = 0;
     int height = 0;
     if (!take(bytes, &width) || !take(bytes, &height)) return std::nullopt;
     if (std::min(width, height) < 1 || std::max(width, height) > largest_side) return std::nullopt;
 
-    Image image(width, height);
+    Bitmap image(width, height);
     for (std::size_t done = 0; done < image.pixels.size();) {
         int count = 0;
         if (!take(bytes, &count) || count == 0) return std::nullopt;

@@ -17,9 +17,9 @@ struct Pixel {
 };
 
 // Rows run from top to bottom.
-struct Image {
-    Image() = default;
-    Image(int columns, int rows) : width(columns), height(rows), pixels(std::size_t(columns) * std::size_t(rows)) {}
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int columns, int rows) : width(columns), height(rows), pixels(std::size_t(columns) * std::size_t(rows)) {}
 
     Pixel& at(int x, int y) { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
     const Pixel& at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
@@ -30,8 +30,8 @@ struct Image {
 };
 
 // Run-length coding: flat vector art shrinks well under it, and it unpacks many times faster than a PNG.
-std::string pack_image(const Image& image);
+std::string pack_bitmap(const Bitmap& image);
 // Nothing for damaged bytes.
-std::optional<Image> unpack_image(std::string_view bytes);
+std::optional<Bitmap> unpack_bitmap(std::string_view bytes);
 
 }  // namespace razmgah
