@@ -47,7 +47,8 @@ public:
 // What two rectangles share; it has no extent if they lie apart.
 Rect intersection(const Rect& a, const Rect& b);
 
-// From a sprite's pixels (y down) to world units (y up).
+// From a sprite's pixels (y down) to world units (y up), and back.
 inline constexpr Affine pixels_to_units{{1 / pixels_per_unit, 0}, {0, -1 / pixels_per_unit}, {}};
+inline constexpr Affine units_to_pixels{{pixels_per_unit, 0}, {0, -pixels_per_unit}, {}};
 
 }  // namespace razmgah

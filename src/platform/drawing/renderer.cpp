@@ -1,0 +1,53 @@
+#include "platform/drawing/renderer.hpp"
+
+#include "platform/drawing/camera.hpp"
+#include "platform/drawing/gpu.hpp"
+#include "platform/engine.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/scene/scene_loader.hpp"
+
+namespace razmgah {
+namespace {
+
+// In the order of drawing, without those that an opaque background hides.
+std::vector<Camera*> cameras_in_sight(const Scene& scene) {
+    std::vector<Camera*> cameras = scene.find_all<Camera>();
+    std::erase_if(cameras, [](const Camera* camera) { return !camera->running(); });
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    auto first = cameras.begin();
+    for (auto camera = first; camera != cameras.end(); ++camera) {
+        if ((*camera)->background.a >= 1) first = camera;
+    }
+    cameras.erase(cameras.begin(), first);
+    return cameras;
+}
+
+}  // namespace
+
+Renderer::Renderer()
+    : gpu_(std::make_unique<Gpu>()), batch_([this](const DrawCall& call) {
+          gpu_->draw(call);
+          ++draw_calls_;
+      }) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(Engine& engine, Vec2 size) {
+    engine.screen_size = size;
+    draw_calls_ = 0;
+
+    const std::vector<Camera*> cameras = cameras_in_sight(engine.scene());
+    gpu_->begin_frame(size, cameras.empty() ? Color{0, 0, 0} : cameras.front()->background, engine.scenes().loads());
+    for (const Camera* camera : cameras) {
+        batch_.look_through(camera->world_to_screen(), size);
+        if (camera != cameras.front()) batch_.quad(nullptr, batch_.visible(), {}, {}, {camera->background});
+        world_.paint(engine.scene(), batch_);
+    }
+    batch_.flush();
+}
+
+int Renderer::textures_held() const {
+    return gpu_->textures_held();
+}
+
+}  // namespace razmgah

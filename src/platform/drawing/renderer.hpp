@@ -1,0 +1,32 @@
+// Draws a frame: the world through its cameras, and the UI over it.
+#pragma once
+
+#include "platform/drawing/batch.hpp"
+#include "platform/drawing/world_pass.hpp"
+
+namespace razmgah {
+
+class Gpu;
+
+// Make it after the Window, and let it go first.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    // `size` is the window's, in pixels; it becomes the engine's `screen_size`.
+    void draw(Engine& engine, Vec2 size);
+
+    // Of the last frame.
+    int draw_calls() const { return draw_calls_; }
+    // On the graphics card now.
+    int textures_held() const;
+
+private:
+    std::unique_ptr<Gpu> gpu_;
+    Batch batch_;
+    WorldPass world_;
+    int draw_calls_ = 0;
+};
+
+}  // namespace razmgah

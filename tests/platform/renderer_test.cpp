@@ -1,0 +1,72 @@
+#include "platform/drawing/renderer.hpp"
+
+#include "platform/drawing/camera.hpp"
+#include "platform/drawing/window.hpp"
+#include "support/stage.hpp"
+
+namespace razmgah {
+namespace {
+
+// The camera shows 8 by 8 units, 10 pixels each.
+class RendererTest : public Stage {
+protected:
+    void draw() {
+        renderer.draw(engine, window.size());
+        shot = window.capture();
+    }
+
+    void expect_color(Vec2 world_point, std::uint32_t rgb) {
+        const Vec2 point = Camera::main(scene())->to_screen(world_point);
+        const Pixel found = shot.at(int(point.x), int(point.y));
+        SCOPED_TRACE(testing::Message() << "at " << world_point.x << ", " << world_point.y);
+        EXPECT_NEAR(found.r, rgb >> 16, 2);
+        EXPECT_NEAR(found.g, rgb >> 8 & 255, 2);
+        EXPECT_NEAR(found.b, rgb & 255, 2);
+    }
+
+    Window window{{.size = {80, 80}, .offscreen = true}};
+    Renderer renderer;
+    Bitmap shot;
+};
+
+TEST_F(RendererTest, SpritesAreOrderedBlendedAndRecoloured) {
+    add_templates("square: {SpriteRenderer: {sprite: ui/kit/square, size: 1}}");
+    stage(R"(
+- {name: Top, at: [10, 0], Camera: {depth: 1, background: "#000080"}}
+- {name: Hidden, Camera: {background: "#FFFFFF"}}
+- {use: square, at: [7, 3], SpriteRenderer: {color: "#FF0000", order: 1}}
+- {use: square, at: [7, 3], SpriteRenderer: {color: "#00FF00"}}
+- {use: square, at: [9, 3], SpriteRenderer: {color: "#FF000080"}}
+- {use: square, at: [11, 3], SpriteRenderer: {color: "#FF0000", glow: 1}}
+- {use: square, at: [13, 3], SpriteRenderer: {color: "#FF0000", flash: 0.5}}
+- {use: square, at: [7, 1], SpriteRenderer: {material: gold}}
+- {use: square, at: [9, 1], SpriteRenderer: {enabled: false}}
+- {use: square, at: [11, 1], active: false}
+- {use: square, at: [10, -2], SpriteRenderer: {size: [30.03, 1], tile: true}})");
+    draw();
+    EXPECT_EQ(shot.at(10, 10), (Pixel{255, 0, 0, 255}));
+    expect_color({9, 3}, 0x800040);
+    expect_color({11, 3}, 0xFF0080);
+    expect_color({13, 3}, 0xFF8080);
+    expect_color({7, 1}, 0xFFE07A);
+    expect_color({9, 1}, 0x000080);
+    expect_color({11, 1}, 0x000080);
+    for (int column = 0; column < 80; ++column) expect_color({6.05F + float(column) / 10, -2}, 0xFFFFFF);
+    EXPECT_EQ(renderer.draw_calls(), 1);
+}
+
+TEST_F(RendererTest, LetsGoOfPagesThatOnlyEarlierScenesUsed) {
+    const std::string lasting = "- {Camera: {}, SpriteRenderer: {sprite: ui/kit/square}}\n";
+    stage(lasting);
+    draw();
+    const int held = renderer.textures_held();
+    stage(lasting + "- {SpriteRenderer: {sprite: effects/combat/glow}}", "second");
+    draw();
+    EXPECT_GT(renderer.textures_held(), held);
+    stage(lasting, "third");
+    for (int frame = 0; frame < 60; ++frame) draw();
+    EXPECT_EQ(renderer.textures_held(), held);
+}
+
+}  // namespace
+}  // namespace razmgah
