@@ -11,6 +11,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/scene/scene_loader.hpp"
 #include "platform/store/save_store.hpp"
+#include "platform/text/fonts.hpp"
 
 namespace razmgah {
 
@@ -26,6 +27,7 @@ struct Engine::Services {
     Content content;
     Animations animations{content.directory() + "/animations"};
     Art art{baked_directory() + "/art", content.directory() + "/materials.yaml"};
+    Fonts fonts{content.directory() + "/fonts"};
 
     Clock clock{};
     Random random{1};
@@ -44,6 +46,7 @@ Engine::~Engine() {
 }
 
 void Engine::run_frame(double real_seconds) {
+    fonts().trim();
     clock().advance(real_seconds);
 
     while (clock().take_physics_step()) {
@@ -65,6 +68,7 @@ Content& Engine::content() const { return services_->content; }
 RoutineScheduler& Engine::routines() const { return services_->routines; }
 Animations& Engine::animations() const { return services_->animations; }
 Art& Engine::art() const { return services_->art; }
+Fonts& Engine::fonts() const { return services_->fonts; }
 Clock& Engine::clock() const { return services_->clock; }
 Random& Engine::random() const { return services_->random; }
 SaveStore& Engine::save() const { return services_->save; }

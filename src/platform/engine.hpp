@@ -12,6 +12,7 @@ class Animations;
 class Art;
 class Clock;
 class Content;
+class Fonts;
 class Node;
 class Random;
 class Registry;
@@ -37,6 +38,7 @@ public:
     RoutineScheduler& routines() const;
     Animations& animations() const;
     Art& art() const;
+    Fonts& fonts() const;
     Clock& clock() const;
     Random& random() const;
     SaveStore& save() const;

@@ -27,8 +27,8 @@ struct TextStyle {
 
 struct TextPaint {
     Color color;
-    float outline_width = 0;  // in pixels, outside the letters
-    Color outline_color{0, 0, 0};
+    float outline_width = 0;       // in pixels, outside the letters
+    Color outline_color{0, 0, 0};  // fades with `color`
 };
 
 // Measures are in pixels with y down, from the top left corner of a block of size().
@@ -38,14 +38,14 @@ public:
     static constexpr std::size_t max_characters = 20'000;
 
     // Does nothing if neither the text nor the style has changed, so it can be called every frame.
-    // Bytes that are not UTF-8 show as question marks.
+    // Bytes that are not UTF-8 show as a replacement mark.
     void set(Fonts& fonts, std::string_view text, const TextStyle& style);
 
     // The widest line by the height of all lines. An empty text is one line high.
     Vec2 size() const { return size_; }
     int line_count() const { return int(lines_.size()); }
 
-    // Where the caret stands before the character at that byte offset: no wider than a line, and one line high.
+    // Where the caret stands before the character at that byte offset: without width, and one line high.
     Rect caret(std::size_t offset) const;
     // The byte offset whose caret is nearest to the point.
     std::size_t offset_at(Vec2 point) const;
