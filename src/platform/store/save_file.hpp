@@ -1,0 +1,54 @@
+// Keeps a SaveStore on disk, so that it is never lost and never holds half of a frame's writes.
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace razmgah {
+
+class SaveDatabase;
+class SaveStore;
+
+// In the user's data folder.
+std::string default_save_path();
+
+// Beside the save lie PATH.backup, the last good copy, and PATH.lock. Call `sync` and `flush` between frames only.
+// Destroying it writes nothing, since an exception may have cut a frame short: flush before quitting.
+class SaveFile {
+public:
+    // Fills the store. A save that is damaged or missing gives way to the last good copy.
+    // Throws if another copy of the game has this save open, or if it is there but may not be read.
+    SaveFile(std::string path, SaveStore& store);
+    ~SaveFile();
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
+
+    // After every frame, with the real time in seconds: writes what has changed, at most twice a second.
+    void sync(double real_time);
+    // Writes now, waits for the disk and renews the good copy: on a scene change, on losing focus and on quitting.
+    // Neither throws: a failure is reported once, and the next call tries again.
+    void flush();
+
+private:
+    class Lock;
+
+    std::string backup_path() const { return path_ + ".backup"; }
+
+    void load();
+    void write(bool thoroughly);
+    void commit();
+    void report(const std::exception& error);
+
+    std::string path_;
+    SaveStore& store_;
+    std::unique_ptr<Lock> lock_;
+    std::unique_ptr<SaveDatabase> database_;
+    double next_write_ = 0;
+    std::vector<std::string> damaged_;  // files still to be set aside
+    bool backup_stale_ = true;
+    bool failure_reported_ = false;
+};
+
+}  // namespace razmgah
