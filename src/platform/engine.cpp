@@ -8,6 +8,7 @@
 #include "platform/core/files.hpp"
 #include "platform/drawing/art.hpp"
 #include "platform/drawing/components.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/scene_loader.hpp"
 #include "platform/store/save_store.hpp"
@@ -16,6 +17,7 @@
 namespace razmgah {
 
 void register_platform(Registry& registry) {
+    register_physics(registry);
     register_animation(registry);
     register_drawing(registry);
 }
@@ -33,6 +35,7 @@ struct Engine::Services {
     Random random{1};
     SaveStore save{};
 
+    Physics physics{content};
     RoutineScheduler routines{clock};
     SceneLoader scenes{engine};
     Scene scene{engine};
@@ -49,9 +52,12 @@ void Engine::run_frame(double real_seconds) {
     fonts().trim();
     clock().advance(real_seconds);
 
+    physics().rewind();
     while (clock().take_physics_step()) {
         scene().fixed_update();
+        physics().step();
     }
+    physics().interpolate(clock().physics_blend());
 
     scene().update();
     routines().resume_due();
@@ -69,6 +75,7 @@ RoutineScheduler& Engine::routines() const { return services_->routines; }
 Animations& Engine::animations() const { return services_->animations; }
 Art& Engine::art() const { return services_->art; }
 Fonts& Engine::fonts() const { return services_->fonts; }
+Physics& Engine::physics() const { return services_->physics; }
 Clock& Engine::clock() const { return services_->clock; }
 Random& Engine::random() const { return services_->random; }
 SaveStore& Engine::save() const { return services_->save; }

@@ -14,6 +14,7 @@ class Clock;
 class Content;
 class Fonts;
 class Node;
+class Physics;
 class Random;
 class Registry;
 class RoutineScheduler;
@@ -39,6 +40,7 @@ public:
     Animations& animations() const;
     Art& art() const;
     Fonts& fonts() const;
+    Physics& physics() const;
     Clock& clock() const;
     Random& random() const;
     SaveStore& save() const;
