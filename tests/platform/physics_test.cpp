@@ -10,7 +10,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
 
-const std::string ground = "- {name: Ground, position: [0, -0.5], BoxCollider: {size: [100, 1]}}\n";
+const std::string ground = "- {name: Ground, at: [0, -0.5], BoxCollider: {size: [100, 1]}}\n";
 
 class PhysicsTest : public PhysicsStage {
 protected:
@@ -49,10 +49,10 @@ TEST_F(PhysicsTest, MotionIsEvenFromFrameToFrameAndMovingTheObjectTeleports) {
 TEST_F(PhysicsTest, StandingBodyKeepsOneContactThroughMirroringUntilItsLayerChanges) {
     stage(ground + R"(
 - name: Hero
-  position: [0, 0.5]
+  at: [0, 0.5]
   Rigidbody: {freeze_rotation: true}
   Witness: {enabled: false}
-  children: [{name: Feet, position: [1, 0], CapsuleCollider: {size: [0.6, 1]}}])");
+  children: [{name: Feet, at: [1, 0], CapsuleCollider: {size: [0.6, 1]}}])");
     run(3);
     Witness& hero = get<Witness>("Hero");
     hero.stays = 0;
@@ -102,7 +102,7 @@ TEST_F(PhysicsTest, PickUpIsTakenOnceAndTheTakerHearsOfIt) {
 
 TEST_F(PhysicsTest, FastShotNoticesAThinWall) {
     stage(R"(
-- {name: Wall, position: [2.4, 0], BoxCollider: {size: [0.05, 4]}}
+- {name: Wall, at: [2.4, 0], BoxCollider: {size: [0.05, 4]}}
 - {name: Shot, Rigidbody: {velocity: [80, 0]}, CircleCollider: {radius: 0.05, trigger: true}, Witness: {}})");
     run(0.2);
     EXPECT_THAT(get<Witness>("Shot").events, ElementsAre("enter Wall", "exit Wall"));
@@ -110,7 +110,7 @@ TEST_F(PhysicsTest, FastShotNoticesAThinWall) {
 
 TEST_F(PhysicsTest, OneWayPlatformHoldsOnlyWhatGotAllTheWayUp) {
     stage(ground + R"(
-- {name: Ledge, position: [0, 2], BoxCollider: {size: [4, 0.2]}, OneWayPlatform: {}, Witness: {}}
+- {name: Ledge, at: [0, 2], BoxCollider: {size: [4, 0.2]}, OneWayPlatform: {}, Witness: {}}
 - name: Hero
   Rigidbody: {freeze_rotation: true}
   CircleCollider: {radius: 0.3, offset: [0, 0.3]}
@@ -130,8 +130,8 @@ TEST_F(PhysicsTest, OneWayPlatformHoldsOnlyWhatGotAllTheWayUp) {
 
 TEST_F(PhysicsTest, PlatformMovedInEveryFrameCarriesItsRiderSteadily) {
     stage(R"(
-- {name: Lift, position: [200, 0], Rigidbody: {kinematic: true}, BoxCollider: {size: [3, 0.4]}, Witness: {}}
-- {name: Hero, position: [200, 1], Rigidbody: {freeze_rotation: true, gravity_scale: 4}, CircleCollider: {}})");
+- {name: Lift, at: [200, 0], Rigidbody: {kinematic: true}, BoxCollider: {size: [3, 0.4]}, Witness: {}}
+- {name: Hero, at: [200, 1], Rigidbody: {freeze_rotation: true, gravity_scale: 4}, CircleCollider: {}})");
     SceneObject& lift = object("Lift");
     SceneObject& hero = object("Hero");
     get<Witness>("Lift").on_enter = [&](Collider& rider) { rider.object().set_parent(&lift); };
@@ -148,7 +148,7 @@ TEST_F(PhysicsTest, PlatformMovedInEveryFrameCarriesItsRiderSteadily) {
 TEST_F(PhysicsTest, FrozenAxisGivesWayToNothing) {
     stage(R"(
 - {name: Raft, Rigidbody: {freeze_y: true, freeze_rotation: true, velocity: [1, 5]}, BoxCollider: {size: [9, 1], friction: 0}}
-- {name: Rock, position: [0, 3], Rigidbody: {mass: 5}, CircleCollider: {}})");
+- {name: Rock, at: [0, 3], Rigidbody: {mass: 5}, CircleCollider: {}})");
     run(2);
     EXPECT_EQ(object("Raft").position.y, 0);
     EXPECT_NEAR(object("Raft").position.x, 2, 0.05);
@@ -157,9 +157,9 @@ TEST_F(PhysicsTest, FrozenAxisGivesWayToNothing) {
 
 TEST_F(PhysicsTest, QueriesSeeThisVeryMomentNearestFirst) {
     stage(R"(
-- {name: Far, position: [3, 0], CapsuleCollider: {size: [1, 3]}}
-- {name: Near, position: [50, 0], layer: 1, CircleCollider: {trigger: true}}
-- {name: Off, position: [-2, 0], active: false, PolygonCollider: {points: [[0, 0], [-1, 1], [-1, -1]]}})");
+- {name: Far, at: [3, 0], CapsuleCollider: {size: [1, 3]}}
+- {name: Near, at: [50, 0], layer: 1, CircleCollider: {trigger: true}}
+- {name: Off, at: [-2, 0], active: false, PolygonCollider: {points: [[0, 0], [-1, 1], [-1, -1]]}})");
     EXPECT_THAT(names_at({}, 2.4F), IsEmpty());
     object("Near").position.x = 1.5F;
     object("Off").activate();
