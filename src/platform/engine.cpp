@@ -2,11 +2,14 @@
 
 #include "platform/animation/animations.hpp"
 #include "platform/animation/components.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/clock/random.hpp"
 #include "platform/content/content.hpp"
 #include "platform/core/files.hpp"
 #include "platform/drawing/art.hpp"
+#include "platform/drawing/camera.hpp"
 #include "platform/drawing/components.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scene/scene.hpp"
@@ -19,6 +22,7 @@ namespace razmgah {
 void register_platform(Registry& registry) {
     register_physics(registry);
     register_animation(registry);
+    register_audio(registry);
     register_drawing(registry);
 }
 
@@ -31,6 +35,7 @@ struct Engine::Services {
     Art art{baked_directory() + "/art", content.directory() + "/materials.yaml"};
     Fonts fonts{content.directory() + "/fonts"};
 
+    Audio audio{};
     Clock clock{};
     Random random{1};
     SaveStore save{};
@@ -65,6 +70,8 @@ void Engine::run_frame(double real_seconds) {
 
     scene().free_doomed();
     scenes().finish_frame();
+    if (const Camera* camera = Camera::main(scene())) audio().listener = camera->object().world_position();
+    audio().update(clock().real_delta());
 }
 
 // clang-format off
@@ -76,6 +83,7 @@ Animations& Engine::animations() const { return services_->animations; }
 Art& Engine::art() const { return services_->art; }
 Fonts& Engine::fonts() const { return services_->fonts; }
 Physics& Engine::physics() const { return services_->physics; }
+Audio& Engine::audio() const { return services_->audio; }
 Clock& Engine::clock() const { return services_->clock; }
 Random& Engine::random() const { return services_->random; }
 SaveStore& Engine::save() const { return services_->save; }

@@ -10,6 +10,7 @@ namespace razmgah {
 
 class Animations;
 class Art;
+class Audio;
 class Clock;
 class Content;
 class Fonts;
@@ -41,6 +42,7 @@ public:
     Art& art() const;
     Fonts& fonts() const;
     Physics& physics() const;
+    Audio& audio() const;
     Clock& clock() const;
     Random& random() const;
     SaveStore& save() const;

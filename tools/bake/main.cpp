@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "bake/art.hpp"
+#include "bake/sound_baker.hpp"
 #include "platform/core/files.hpp"
 
 namespace razmgah {
@@ -20,6 +21,7 @@ constexpr std::string_view usage =
 void bake(const std::string& content, const std::string& output) {
     if (!std::filesystem::is_directory(content)) throw std::runtime_error(content + ": no such folder");
     bake_art(content + "/art", output + "/art");
+    bake_sounds(content + "/sounds", output + "/sounds");
 }
 
 int run(const std::vector<std::string>& arguments) {

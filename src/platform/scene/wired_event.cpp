@@ -1,5 +1,6 @@
 #include "platform/scene/wired_event.hpp"
 
+#include "platform/audio/audio.hpp"
 #include "platform/content/content.hpp"
 #include "platform/engine.hpp"
 #include "platform/scene/registry.hpp"
@@ -58,6 +59,11 @@ Action spawn_action(const Node& words, const Binding& binding) {
     };
 }
 
+Action play_action(const Node& name, const Binding& binding) {
+    Audio* audio = &binding.engine().audio();
+    return [audio, sound = audio->find(name)] { audio->play(sound); };
+}
+
 Call member_call(const ComponentType& type, const Node& member, const Node& rest, const Binding& binding) {
     if (!rest || !rest.text().starts_with("= ")) {
         return type.operation(member).bind(argument_value(rest), binding, member);
@@ -112,6 +118,8 @@ void add_actions(const Node& node, const Binding& binding, std::vector<Action>& 
         actions.push_back(component_action(head, rest, binding));
     } else if (!rest) {
         node.fail("expected an action, such as \"show Panel\" or \"Type.operation\"");
+    } else if (head.text() == "play") {
+        actions.push_back(play_action(rest, binding));
     } else {
         actions.push_back(head.text() == "spawn" ? spawn_action(rest, binding) : object_action(head, rest, binding));
     }

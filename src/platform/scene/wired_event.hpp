@@ -12,6 +12,7 @@ struct Binding;
 // Each action is one line:
 //   show OBJECT | hide OBJECT | toggle OBJECT | destroy OBJECT
 //   spawn TEMPLATE [at OBJECT | in OBJECT]
+//   play SOUND
 //   OBJECT:Type.operation [ARGUMENT]      on that object's component
 //   OBJECT:Type.field = VALUE
 //   Type.operation [ARGUMENT]             on this object or its nearest parent with such a component; if there is
