@@ -11,11 +11,13 @@
 #include "platform/drawing/art.hpp"
 #include "platform/drawing/camera.hpp"
 #include "platform/drawing/components.hpp"
+#include "platform/input/input.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/scene_loader.hpp"
 #include "platform/store/save_store.hpp"
 #include "platform/text/fonts.hpp"
+#include "platform/ui/ui.hpp"
 
 namespace razmgah {
 
@@ -24,6 +26,7 @@ void register_platform(Registry& registry) {
     register_animation(registry);
     register_audio(registry);
     register_drawing(registry);
+    register_ui(registry);
 }
 
 // Each is built after those above it. A service's constructor must not call back into the engine.
@@ -42,6 +45,8 @@ struct Engine::Services {
 
     Physics physics{content};
     RoutineScheduler routines{clock};
+    Input input{};
+    Ui ui{engine};
     SceneLoader scenes{engine};
     Scene scene{engine};
 };
@@ -56,6 +61,8 @@ Engine::~Engine() {
 void Engine::run_frame(double real_seconds) {
     fonts().trim();
     clock().advance(real_seconds);
+    input().begin_frame();
+    ui().dispatch();
 
     physics().rewind();
     while (clock().take_physics_step()) {
@@ -84,6 +91,8 @@ Art& Engine::art() const { return services_->art; }
 Fonts& Engine::fonts() const { return services_->fonts; }
 Physics& Engine::physics() const { return services_->physics; }
 Audio& Engine::audio() const { return services_->audio; }
+Input& Engine::input() const { return services_->input; }
+Ui& Engine::ui() const { return services_->ui; }
 Clock& Engine::clock() const { return services_->clock; }
 Random& Engine::random() const { return services_->random; }
 SaveStore& Engine::save() const { return services_->save; }

@@ -14,6 +14,7 @@ class Audio;
 class Clock;
 class Content;
 class Fonts;
+class Input;
 class Node;
 class Physics;
 class Random;
@@ -22,6 +23,7 @@ class RoutineScheduler;
 class SaveStore;
 class Scene;
 class SceneLoader;
+class Ui;
 
 // Adds the platform's own component types.
 void register_platform(Registry& registry);
@@ -43,6 +45,8 @@ public:
     Fonts& fonts() const;
     Physics& physics() const;
     Audio& audio() const;
+    Input& input() const;
+    Ui& ui() const;
     Clock& clock() const;
     Random& random() const;
     SaveStore& save() const;

@@ -5,6 +5,7 @@
 #include "platform/engine.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/scene_loader.hpp"
+#include "platform/ui/ui.hpp"
 
 namespace razmgah {
 namespace {
@@ -43,6 +44,9 @@ void Renderer::draw(Engine& engine, Vec2 size) {
         if (camera != cameras.front()) batch_.quad(nullptr, batch_.visible(), {}, {}, {camera->background});
         world_.paint(engine.scene(), batch_);
     }
+    const float ui_scale = size.x / engine.ui().design_size().x;
+    batch_.look_through(Affine::from({}, 0, {ui_scale, ui_scale}), size);
+    engine.ui().draw(batch_);
     batch_.flush();
 }
 

@@ -1,0 +1,101 @@
+#include "platform/ui/text.hpp"
+
+#include <charconv>
+
+#include "platform/engine.hpp"
+#include "platform/scene/schema.hpp"
+
+namespace razmgah {
+namespace {
+
+constexpr float smallest_size = 10;
+constexpr float shrink_step = 0.92F;
+constexpr float rounding = 0.5F;
+constexpr float caret_width = 2;
+
+// The empty space above the first line and below the last may jut out.
+bool fits(const TextLayout& layout, const TextStyle& style, Vec2 area) {
+    const float leading = style.size * std::max(style.line_height - 1.1F, 0.0F);
+    return layout.size().x <= area.x + rounding && layout.size().y - leading <= area.y + rounding;
+}
+
+}  // namespace
+
+void read(const Node& node, TextAlign& align, const Binding& /*binding*/) {
+    align = TextAlign(node.choice("alignment", {"right", "center", "left"}));
+}
+
+void read(const Node& node, Text::Vertical& vertical, const Binding& /*binding*/) {
+    vertical = Text::Vertical(node.choice("alignment", {"top", "middle", "bottom"}));
+}
+
+void Text::describe(Schema<Text>& schema) {
+    schema.field("text", &Text::text);
+    schema.field("size", &Text::size);
+    schema.field("heavy", &Text::heavy);
+    schema.field("color", &Text::color);
+    schema.field("outline", &Text::outline);
+    schema.field("outline_color", &Text::outline_color);
+    schema.field("shadow", &Text::shadow);
+    schema.field("shadow_color", &Text::shadow_color);
+    schema.field("align", &Text::align);
+    schema.field("vertical", &Text::vertical);
+    schema.field("line_height", &Text::line_height);
+    schema.field("wrap", &Text::wrap);
+    schema.field("shrink", &Text::shrink);
+    schema.field("order", &Text::order);
+    schema.field_at<float>("alpha", [](Text& self) { return &self.color.a; });
+}
+
+void Text::set_number(long long value) {
+    std::array<char, 24> digits{};
+    text.assign(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+}
+
+TextStyle Text::style(float wrap_width) const {
+    return {size, heavy ? FontWeight::black : FontWeight::bold, align, wrap ? wrap_width : 0, line_height};
+}
+
+const TextLayout& Text::at_full_size(float width) {
+    unwrapped_.set(engine().fonts(), text, style(0));
+    if (!wrap || width <= 0 || unwrapped_.size().x <= width + rounding) return unwrapped_;
+    wrapped_.set(engine().fonts(), text, style(width));
+    return wrapped_;
+}
+
+const TextLayout& Text::fitted(Vec2 area) {
+    TextStyle trial = style(area.x);
+    const TextLayout& full = at_full_size(area.x);
+    if (!shrink || fits(full, trial, area)) return full;
+    if (shrunk_for_.text != text || shrunk_for_.style != trial || shrunk_for_.area != area) {
+        shrunk_for_ = {text, trial, area};
+        do {
+            trial.size *= shrink_step;
+            shrunk_.set(engine().fonts(), text, trial);
+        } while (trial.size > smallest_size && !fits(shrunk_, trial, area));
+    }
+    return shrunk_;
+}
+
+Vec2 Text::natural_size(float width) {
+    return at_full_size(width).size();
+}
+
+void Text::paint(Painter& painter, const Affine& place, Vec2 area) {
+    if (color.a <= 0 || (text.empty() && !caret)) return;
+    const TextLayout& layout = fitted(area);
+    const Vec2 leaning{1 - float(align) / 2, float(vertical) / 2};
+    const Affine block = place * Affine{.origin = (area - layout.size()) * leaning - area / 2};
+
+    const Color fade{1, 1, 1, color.a};
+    if (shadow != Vec2{}) {
+        layout.draw(painter, block * Affine{.origin = shadow}, {shadow_color * fade, outline, shadow_color * fade});
+    }
+    layout.draw(painter, block, {color, outline, outline_color * fade});
+    if (caret) {
+        const Rect line = layout.caret(text.size());
+        painter.quad(nullptr, Rect::around(line.center(), {caret_width, line.size().y * 0.8F}), {}, block, {color});
+    }
+}
+
+}  // namespace razmgah

@@ -1,0 +1,265 @@
+#include "platform/ui/ui.hpp"
+
+#include "platform/ui/image.hpp"
+#include "platform/ui/scroll_view.hpp"
+#include "platform/ui/text_field.hpp"
+#include "support/stage.hpp"
+
+namespace razmgah {
+namespace {
+
+using testing::ElementsAre;
+
+// Writes down what happens to its control.
+class Witness : public Component {
+public:
+    static void describe(Schema<Witness>& schema) { schema.operation("note", &Witness::note); }
+
+    void on_pointer_down() override { note("down"); }
+    void on_pointer_up() override { note("up"); }
+    void note(std::string_view what) { seen.append(what).append(" "); }
+
+    std::string seen;
+};
+
+// Adds up the area that is painted, and where its centre lies.
+struct InkMeter : Painter {
+    void triangles(Texture* /*texture*/, std::span<const TexturedPoint> points, const Affine& /*place*/,
+                   const Paint& paint) override {
+        for (std::size_t i = 0; i < points.size(); i += 3) {
+            const Vec2 a = points[i].position, b = points[i + 1].position, c = points[i + 2].position;
+            const float ink = std::abs(Affine{b - a, c - a}.determinant()) / 2 * paint.tint.a;
+            area += ink;
+            moment += (a + b + c) / 3 * ink;
+        }
+    }
+    void push_clip(const Rect& /*area*/) override {}
+    void pop_clip() override {}
+    Rect visible() const override { return {{}, {1280, 720}}; }
+    float pixel_scale() const override { return 1; }
+
+    float area = 0;
+    Vec2 moment;
+};
+
+class UiTest : public Stage {
+protected:
+    UiTest() {
+        registry.add<Witness>("Witness");
+        add_templates(
+            "test_button: {Box: {size: 100}, Image: {}, Button: {on_click: Witness.note click}, Witness: {}}");
+        clock().time_scale = 0;
+    }
+
+    void screen(const std::string& children) { stage("- name: Screen\n  Canvas: {}\n  children:" + children); }
+    Rect rect(std::string_view name) const { return engine.ui().rect_of(object(name)).value(); }
+    // Runs a frame, and gives what that control has seen since the last call.
+    std::string seen(std::string_view name) {
+        run_frames(1);
+        return std::exchange(get<Witness>(name).seen, "");
+    }
+    void tap(Vec2 point) {
+        input.finger_down(1, point);
+        input.finger_up(1, point);
+    }
+    void strike(Scancode key) {
+        input.key_down(key);
+        input.key_up(key);
+    }
+    void hud() {
+        screen(R"(
+  - {name: Stick, Box: {anchor: bottom_left, size: 200}, Joystick: {left_keys: [A], travel: 50}}
+  - name: Jump
+    use: test_button
+    Button: {keys: [Space], input_name: Jump}
+    children: [{name: Icon, Image: {}}]
+  - {name: Cover, active: false, Image: {color: "#00000000"}})");
+    }
+
+    Input& input = engine.input();
+    const Scancode space = scancode_named("Space").value();
+    const Vec2 middle{640, 360};
+};
+
+TEST_F(UiTest, AnchorsFollowTheShapeOfTheScreen) {
+    screen(R"(
+  - {name: Corner, Box: {anchor: bottom_right, size: [100, 50], margin: [10, 20]}}
+  - {name: Band, at: [0, 5], Box: {anchor: fill_top, size: [0, 60], margin: [30, 0, 10, 0]}}
+  - {name: Grown, scale: 2, Box: {size: 100}, children: [{name: Whole, Canvas: {}}, {name: Same}]})");
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{1920, 1080}, {1280, 720}}, {{1024, 768}, {1280, 960}}, {{2520, 1080}, {1680, 720}}};
+    for (const auto& [window, design] : cases) {
+        engine.screen_size = window;
+        EXPECT_EQ(rect("Whole"), (Rect{{}, design}));
+        EXPECT_EQ(rect("Corner"), (Rect{design - Vec2{110, 70}, design - Vec2{10, 20}}));
+        EXPECT_EQ(rect("Band"), (Rect{{30, 5}, {design.x - 10, 65}}));
+        EXPECT_EQ(rect("Same"), Rect::around(design / 2, {200, 200}));
+        EXPECT_LT(distance(engine.ui().to_screen(design), window), 0.01F);
+    }
+}
+
+TEST_F(UiTest, StacksRunFromTheRightAndTakeTheSizeOfTheirActiveChildren) {
+    screen(R"(
+  - name: Stack
+    Box: {anchor: top_left}
+    Stack: {direction: row, spacing: 10, padding: 5}
+    children:
+      - {name: A, Box: {size: [100, 40]}}
+      - {name: Hidden, active: false, Box: {size: 500}}
+      - {name: B, Box: {size: [60, 20], anchor: bottom}}
+      - {name: C, Box: {size: [100, 40]}})");
+    EXPECT_EQ(rect("Stack").size(), (Vec2{290, 50}));
+    EXPECT_EQ(rect("A"), (Rect{{185, 5}, {285, 45}}));
+    EXPECT_EQ(rect("B"), (Rect{{115, 25}, {175, 45}}));
+
+    stage(R"([{name: Grid, Canvas: {}, Stack: {columns: 2}, children: [
+        {repeat: 1..3, name: Cell$(item), Box: {anchor: fill_x, size: [0, 50]}}]}])");
+    EXPECT_EQ(rect("Cell2"), (Rect{{0, 0}, {640, 50}}));
+    EXPECT_EQ(rect("Cell3"), (Rect{{640, 50}, {1280, 100}}));
+}
+
+TEST_F(UiTest, WhateverStopsAFingerStopsAKeyAndLetsAHeldButtonUp) {
+    const std::function<void()> obstacles[] = {
+        [&] { object("Cover").activate(); },
+        [&] { object("Jump").deactivate(); },
+        [&] { get<Image>("Jump").blocks_touches = false; },
+        [&] { get<Button>("Jump").interactable = false; },
+    };
+    for (const auto& obstruct : obstacles) {
+        hud();
+        strike(space);
+        EXPECT_EQ(seen("Jump"), "down up click ");
+        EXPECT_TRUE(input.button_down("Jump"));
+
+        input.finger_down(2, middle);
+        EXPECT_EQ(seen("Jump"), "down ");
+        obstruct();
+        EXPECT_EQ(seen("Jump"), "up ");
+
+        input.finger_up(2, middle);
+        strike(space);
+        tap(middle);
+        EXPECT_EQ(seen("Jump"), "");
+        EXPECT_FALSE(input.button_down("Jump"));
+    }
+}
+
+TEST_F(UiTest, FingersAndKeysWorkSideBySideUntilTheFocusIsLost) {
+    hud();
+    input.finger_down(1, {125, 620});
+    input.finger_down(2, middle);
+    input.key_down(space);
+    EXPECT_EQ(seen("Jump"), "down ");
+    EXPECT_FLOAT_EQ(input.horizontal(), 0.5F);
+
+    input.finger_move(1, {900, 100});
+    input.key_up(space);
+    EXPECT_EQ(seen("Jump"), "");
+    EXPECT_EQ(input.horizontal(), 1);
+    EXPECT_FALSE(input.button_down("Jump"));
+
+    input.release_all();
+    EXPECT_EQ(seen("Jump"), "up ");
+    EXPECT_EQ(input.horizontal(), 0);
+
+    input.key_down(scancode_named("A").value());
+    for (const bool covered : {false, true, false}) {
+        object("Cover").set_active(covered);
+        run_frames(1);
+        EXPECT_EQ(input.horizontal(), covered ? 0 : -1);
+    }
+}
+
+TEST_F(UiTest, SlidingOffAButtonDoesNotClickAndAQuickBackKeyIsNotMissed) {
+    hud();
+    input.finger_down(1, middle);
+    input.finger_up(1, middle + Vec2{80, 0});
+    strike(Scancode::escape);
+    EXPECT_EQ(seen("Jump"), "down up ");
+    EXPECT_TRUE(input.back_pressed() && input.back_held());
+    run_frames(1);
+    EXPECT_FALSE(input.back_pressed() || input.back_held());
+}
+
+TEST_F(UiTest, AListClipsGlidesAndCallsOffThePressThatDragsIt) {
+    screen(R"(
+  - name: List
+    Box: {size: 300}
+    Stack: {}
+    ScrollView: {}
+    children: [{repeat: 1..224, name: Row$(item), use: test_button, Text: {text: row $(item)}}])");
+    tap({640, 550});
+    EXPECT_EQ(seen("Row4"), "");
+    input.finger_down(1, middle);
+    input.finger_up(1, middle + Vec2{0, -6});
+    EXPECT_EQ(seen("Row2"), "down up click ");
+
+    input.finger_down(1, middle);
+    input.finger_move(1, middle + Vec2{0, -40});
+    run_frames(1);
+    input.finger_up(1, middle + Vec2{0, -40});
+    EXPECT_EQ(seen("Row2"), "down up ");
+    run(3);
+    EXPECT_GT(the<ScrollView>().offset().y, 100);
+
+    input.wheel(middle, 1000);
+    run_frames(1);
+    EXPECT_THAT(engine.ui().visible_texts(), ElementsAre("row 1", "row 2", "row 3"));
+    EXPECT_FALSE(engine.ui().controls().back().touch_point);
+
+    engine.ui().scroll_into_view(object("Row224"));
+    const ControlInfo last = engine.ui().controls().back();
+    EXPECT_THAT(last.labels, ElementsAre("row 224"));
+    EXPECT_EQ(last.rect.max.y, rect("List").max.y);
+    tap(last.touch_point.value());
+    EXPECT_EQ(seen("Row224"), "down up click ");
+}
+
+TEST_F(UiTest, AFieldTakesWholeCharactersAndKeepsTheKeysToItself) {
+    screen(R"(
+  - {name: Jump, use: test_button, at: [300, 0], Button: {keys: [Space]}}
+  - name: Field
+    Box: {size: 100}
+    Witness: {}
+    Text: {}
+    TextField: {label: ., placeholder: Hint, max_length: 4, on_change: Witness.note change, on_end_edit: Witness.note end}
+    children: [{name: Hint, Text: {text: hint}}])");
+    input.type("lost");
+    tap(middle);
+    input.type("سه\n\xFFراب");
+    strike(space);
+    strike(Scancode::backspace);
+    EXPECT_EQ(seen("Jump"), "");
+    EXPECT_THAT(engine.ui().visible_texts(), ElementsAre("سهر"));
+
+    the<TextField>().password = true;
+    tap({0, 0});
+    EXPECT_EQ(seen("Field"), "down up change change end ");
+    EXPECT_THAT(engine.ui().visible_texts(), ElementsAre("***"));
+    EXPECT_FALSE(engine.ui().typing());
+}
+
+TEST_F(UiTest, FillsCoverTheirShareOnTheirSide) {
+    struct Case {
+        std::string fields;
+        float area;
+        Vec2 centre;
+    };
+    const Case cases[] = {
+        {"fill_amount: 0.25", 3600, {45, 0}},
+        {"fill_amount: 0.5, fill: from_bottom", 7200, {0, 30}},
+        {"fill_amount: 0.25, fill: clockwise", 3600, {30, -30}},
+        {"fill_amount: 0.75, fill: counter_clockwise", 10800, {-10, 10}},
+        {"fill_amount: 7", 14400, {}},
+    };
+    for (const auto& [fields, area, centre] : cases) {
+        screen(" [{Group: {alpha: 0.5}, children: [{Box: {size: 120}, Image: {" + fields + "}}]}]");
+        InkMeter ink;
+        engine.ui().draw(ink);
+        EXPECT_NEAR(ink.area, area / 2, 1) << fields;
+        EXPECT_LT(distance(ink.moment / ink.area, centre), 0.1F) << fields;
+    }
+}
+
+}  // namespace
+}  // namespace razmgah
