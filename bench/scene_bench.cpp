@@ -28,9 +28,10 @@ Registry crowd_registry() {
 // Many objects, and after them the one that is looked for.
 struct Crowd {
     explicit Crowd(std::int64_t size) {
-        engine.content().add_templates(Node::parse("bystander: {tag: Bystander, Bystander: {}}\n"
-                                                   "wanted: {tag: Wanted, Wanted: {}}\n",
-                                                   "crowd.yaml"));
+        engine.content().add_templates(
+            Node::parse("bystander: {tag: Bystander, Bystander: {}}\n"
+                        "wanted: {tag: Wanted, Wanted: {}}\n",
+                        "crowd.yaml"));
         for (std::int64_t i = 0; i < size; ++i) spawn("bystander");
         spawn("wanted");
     }

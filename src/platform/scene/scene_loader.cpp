@@ -63,6 +63,7 @@ void SceneLoader::finish_frame() {
         engine_.scene().replace(*name, engine_.content().scene(*name));
         engine_.routines().drop_ended();
         ++loads_;
+        log_debug("loaded scene {}", *name);
     }
 }
 
