@@ -239,6 +239,34 @@ TEST_F(UiTest, AFieldTakesWholeCharactersAndKeepsTheKeysToItself) {
     EXPECT_FALSE(engine.ui().typing());
 }
 
+TEST_F(UiTest, ALongTextGrowsItsBoxOrShrinksIntoIt) {
+    add_templates("test_text: {Text: {text: این نوشته بلندتر از آن است که در یک خط جا شود}}");
+    screen(R"(
+  - {name: Free, use: test_text, Box: {}}
+  - {name: Narrow, use: test_text, Box: {size: [200, 0]}}
+  - {name: Tight, use: test_text, Box: {size: [200, 50]}})");
+    EXPECT_GT(rect("Narrow").size().y, 2.5F * rect("Free").size().y);
+
+    const auto ink_of = [&](std::string_view name) {
+        InkMeter ink;
+        get<Text>(name).draw(ink, {.origin = middle});
+        return ink.area;
+    };
+    EXPECT_GT(ink_of("Tight"), 0);
+    EXPECT_LT(ink_of("Tight"), 0.7F * ink_of("Narrow"));
+}
+
+TEST_F(UiTest, AModalShutsOutThePageBeneathUntilItIsClosed) {
+    stage("[{name: Modal, use: modal}, {name: Page, use: page}]");
+    for (const char* button : {"Back", "Close"}) tap(rect(button).center());
+    run_frames(1);
+    EXPECT_FALSE(object("Modal").active());
+    ASSERT_TRUE(object("Page").active());
+    tap(rect("Back").center());
+    run_frames(1);
+    EXPECT_FALSE(object("Page").active());
+}
+
 TEST_F(UiTest, FillsCoverTheirShareOnTheirSide) {
     struct Case {
         std::string fields;

@@ -1,5 +1,6 @@
 #include "platform/ui/controls.hpp"
 
+#include "platform/audio/audio.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/engine.hpp"
 #include "platform/scene/schema.hpp"
@@ -17,6 +18,7 @@ constexpr float dead_zone = 0.08F;
 void Button::describe(Schema<Button>& schema) {
     schema.field("on_press", &Button::on_press);
     schema.field("on_click", &Button::on_click);
+    schema.field("sound", &Button::sound);
     schema.field("interactable", &Button::interactable);
     schema.field("input_name", &Button::input_name);
     schema.field("keys", &Button::keys);
@@ -33,7 +35,9 @@ void Button::press() {
 void Button::release(bool clicked) {
     held_ = false;
     released_at_ = clock().real_time();
-    if (clicked) on_click.fire();
+    if (!clicked) return;
+    if (sound) engine().audio().play(sound);
+    on_click.fire();
 }
 
 float Button::squash() const {

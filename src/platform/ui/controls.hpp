@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/sound.hpp"
 #include "platform/input/input.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/wired_event.hpp"
@@ -33,6 +34,7 @@ public:
     float squash() const;
 
     WiredEvent on_press, on_click;
+    Sound sound;             // of a click; it plays on when the click closes its panel
     std::string input_name;  // for Input::button_down
     std::vector<Scancode> keys;
     float pressed_scale = 0.94F;
