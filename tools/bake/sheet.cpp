@@ -48,12 +48,16 @@ void visit(xmlNode* element, const Visitor& visitor) {
 }
 
 Document parse(const std::string& path) {
-    Document document(xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
-                      xmlFreeDoc);
-    if (document) return document;
-    const xmlError* error = xmlGetLastError();
-    const std::string_view problem = error && error->message ? split(error->message, '\n').front() : "cannot be read";
-    throw ContentError(fmt::format("{}:{}: {}", path, error ? error->line : 1, problem));
+    // The first error is the cause; those after it are only its echoes.
+    std::string problem;
+    xmlSetStructuredErrorFunc(&problem, [](void* first, auto* error) {
+        std::string& kept = *static_cast<std::string*>(first);
+        if (kept.empty()) kept = fmt::format("{}: {}", error->line, split(error->message, '\n').front());
+    });
+    Document document(xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET), xmlFreeDoc);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    if (!document) throw ContentError(path + ":" + problem);
+    return document;
 }
 
 std::string markup_of(xmlNode* element) {

@@ -1,7 +1,9 @@
 #include "platform/drawing/bitmap.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <span>
 
 // After the width and the height come blocks, each a count and its pixels. A negative count repeats one pixel.
 namespace razmgah {
@@ -22,7 +24,29 @@ bool take(std::string_view& bytes, T* values, std::size_t count = 1) {
     return true;
 }
 
+// Works on all four channels at once, and rounds up or down so that two means in a row don't drift.
+Pixel mean(Pixel first, Pixel second, bool round_up) {
+    const auto a = std::bit_cast<std::uint32_t>(first);
+    const auto b = std::bit_cast<std::uint32_t>(second);
+    const std::uint32_t half_difference = ((a ^ b) & 0xFEFEFEFE) >> 1;
+    return std::bit_cast<Pixel>(round_up ? (a | b) - half_difference : (a & b) + half_difference);
+}
+
 }  // namespace
+
+Bitmap halved(const Bitmap& image) {
+    Bitmap half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+    const int right = image.width > 1 ? 1 : 0;
+    const int down = image.height > 1 ? image.width : 0;
+    for (int y = 0; y < half.height; ++y) {
+        const Pixel* from = &image.at(0, 2 * y);
+        for (Pixel& pixel : std::span(&half.at(0, y), std::size_t(half.width))) {
+            pixel = mean(mean(from[0], from[right], true), mean(from[down], from[down + right], true), false);
+            from += 1 + right;
+        }
+    }
+    return half;
+}
 
 std::string pack_bitmap(const Bitmap& image) {
     std::string bytes;

@@ -29,6 +29,9 @@ struct Bitmap {
     std::vector<Pixel> pixels;
 };
 
+// Each pixel is the mean of four.
+Bitmap halved(const Bitmap& image);
+
 // Run-length coding: flat vector art shrinks well under it, and it unpacks many times faster than a PNG.
 std::string pack_bitmap(const Bitmap& image);
 // Nothing for damaged bytes.

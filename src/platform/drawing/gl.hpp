@@ -32,7 +32,6 @@ struct Gl {
     RAZMGAH_GL(EnableVertexAttribArray);
     RAZMGAH_GL(GenBuffers);
     RAZMGAH_GL(GenTextures);
-    RAZMGAH_GL(GenerateMipmap);
     RAZMGAH_GL(GetProgramInfoLog);
     RAZMGAH_GL(GetProgramiv);
     RAZMGAH_GL(GetUniformLocation);

@@ -164,13 +164,18 @@ void Gpu::bind(Texture& texture) {
     const bool fresh = held.name == 0;
     if (fresh) gl_.GenTextures(1, &held.name);
     gl_.BindTexture(GL_TEXTURE_2D, held.name);
+    if (fresh) {
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
 
     const Bitmap& image = texture.image();
     const auto [first, end] = texture.take_changes();
     if (fresh && image.pixels.empty()) {
         upload_page(texture.file());
     } else if (fresh) {
-        upload(image, false);
+        upload(image, 0);
     } else if (first != end) {
         gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, first, image.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
                           &image.at(0, first));
@@ -183,20 +188,23 @@ void Gpu::upload_page(const std::string& file) const {
         log_warning("{} is missing or damaged; build again", file);
         page.emplace(1, 1);
     }
-    // Plain ES 2 can halve only textures whose sides are powers of two.
-    upload(*page, SDL_GL_ExtensionSupported("GL_OES_texture_npot"));
+    upload(*page, 0);
+
+    // Plain ES 2 has smaller levels only for textures whose sides are powers of two.
+    if (!SDL_GL_ExtensionSupported("GL_OES_texture_npot")) return;
+    // Halving here takes a fraction of the time that a software driver needs for it.
+    for (int level = 1; page->pixels.size() > 1; ++level) {
+        page = halved(*page);
+        upload(*page, level);
+    }
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    // ES 3 has this extension's limit built in, under the same number; a driver without it uses all the levels.
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, atlas_halvings);
 }
 
-void Gpu::upload(const Bitmap& image, bool with_mipmaps) const {
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+void Gpu::upload(const Bitmap& image, int level) const {
+    gl_.TexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    image.pixels.data());
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, with_mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (!with_mipmaps) return;
-    // ES 3 has this extension's limit built in, under the same number; a driver without it makes all the levels.
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, atlas_halvings);
-    gl_.GenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace razmgah

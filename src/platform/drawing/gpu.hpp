@@ -30,7 +30,7 @@ private:
 
     GLuint link(const std::string& fragment_source) const;
     void bind(Texture& texture);
-    void upload(const Bitmap& image, bool with_mipmaps) const;
+    void upload(const Bitmap& image, int level) const;
     void upload_page(const std::string& file) const;
     void release_unused();
 

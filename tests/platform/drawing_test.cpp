@@ -1,0 +1,132 @@
+#include "platform/clock/random.hpp"
+#include "platform/drawing/batch.hpp"
+#include "platform/drawing/camera.hpp"
+#include "platform/drawing/particle_emitter.hpp"
+#include "platform/drawing/sprite_renderer.hpp"
+#include "platform/drawing/texture.hpp"
+#include "platform/drawing/world_pass.hpp"
+#include "support/stage.hpp"
+
+namespace razmgah {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+void expect_near(const Rect& found, const Rect& wanted) {
+    EXPECT_LT(distance(found.min, wanted.min) + distance(found.max, wanted.max), 0.02)
+        << found.min.x << " " << found.min.y << " " << found.max.x << " " << found.max.y;
+}
+
+// Paints on a space from -100 to 100 both ways, and keeps the draw calls.
+class DrawingTest : public Stage {
+protected:
+    DrawingTest() { batch.look_through(Affine::from({100, 100}, 0, {1, -1}), {200, 200}); }
+
+    // The box around some vertices of the last call, in the space and in the texture.
+    std::pair<Rect, Rect> extent(std::size_t first = 0, std::size_t count = std::dynamic_extent) {
+        batch.flush();
+        const auto grown = [](Rect box, Vec2 p) {
+            return Rect{{std::min(box.min.x, p.x), std::min(box.min.y, p.y)},
+                        {std::max(box.max.x, p.x), std::max(box.max.y, p.y)}};
+        };
+        const Rect none{{1e6, 1e6}, {-1e6, -1e6}};
+        std::pair boxes{none, none};
+        for (const Vertex& vertex : std::span(calls.at(calls.size() - 1).vertices).subspan(first, count)) {
+            boxes = {grown(boxes.first, vertex.position * 100), grown(boxes.second, vertex.uv)};
+        }
+        return boxes;
+    }
+
+    std::vector<DrawCall> calls;
+    Batch batch{[this](const DrawCall& call) { calls.push_back(call); }};
+    const SpriteData frame{"frame", nullptr, {{0, 0}, {1, 1}}, {{-10, -10}, {10, 10}}, {4, 2}, {6, 2}};
+};
+
+TEST_F(DrawingTest, SlicesKeepTheirBordersAndTilesAreCutAtTheEnd) {
+    batch.stretched(Sprite(frame), {{0, 0}, {80, 40}}, {});
+    expect_near(extent(0, 6).first, {{0, 0}, {4, 2}});
+    expect_near(extent(4 * 6, 6).first, {{4, 2}, {74, 38}});
+    expect_near(extent(4 * 6, 6).second, {{0.2F, 0.1F}, {0.7F, 0.9F}});
+
+    batch.stretched(Sprite(frame), {{0, 0}, {5, 40}}, {});  // narrower than its borders
+    expect_near(extent(0, 6).first, {{0, 0}, {2, 2}});
+    expect_near(extent().first, {{0, 0}, {5, 40}});
+
+    batch.tiled(Sprite(frame), {{0, 0}, {45, 20}}, {});
+    expect_near(extent(2 * 6).first, {{40, 0}, {45, 20}});
+    expect_near(extent(2 * 6).second, {{0, 0}, {0.25F, 1}});
+}
+
+TEST_F(DrawingTest, ClipsNestAndCutThePictureWithTheShape) {
+    batch.push_clip({{0, -50}, {50, 50}});
+    batch.push_clip({{-50, -50}, {50, 5}});
+    batch.sprite(Sprite(frame), {});
+    batch.sprite(Sprite(frame), Affine::from({-30, 0}));
+    expect_near(extent().first, {{0, -10}, {10, 5}});
+    expect_near(extent().second, {{0.5F, 0}, {1, 0.75F}});
+    batch.pop_clip();
+    EXPECT_EQ(batch.visible(), (Rect{{0, -50}, {50, 50}}));
+}
+
+TEST_F(DrawingTest, SmallThingsShareACallAndBackdropsGetTheCheapShader) {
+    std::array pages{Texture(1, 1), Texture(1, 1), Texture(1, 1), Texture(1, 1), Texture(1, 1), Texture(1, 1)};
+    const Rect small{{0, 0}, {5, 5}};
+    batch.quad(&pages[0], batch.visible(), {}, {}, {});
+    for (std::size_t i = 1; i < 300; ++i) batch.quad(&pages[i % pages.size()], small, {}, {}, {});
+    batch.quad(nullptr, small, {}, {}, {});  // a seventh texture
+    batch.flush();
+    ASSERT_EQ(calls.size(), 3);
+    EXPECT_TRUE(calls[0].plain());
+    EXPECT_EQ(calls[1].textures.at(std::size_t(calls[1].vertices.back().slot)), &pages[299 % pages.size()]);
+}
+
+TEST_F(DrawingTest, CamerasAndSpritesKnowWhatTheyCover) {
+    stage(R"(
+- {name: Eye, at: [5, 2], Camera: {}}
+- {name: Plank, at: [1, 1], scale: [-2, 1], SpriteRenderer: {sprite: ui/kit/square, size: [3, 0]}})");
+    engine.screen_size = {1600, 800};
+    expect_near(the<Camera>().visible_rect(), {{-3, -2}, {13, 6}});
+    expect_near({the<Camera>().to_world({0, 800}), the<Camera>().to_world({1600, 0})}, {{-3, -2}, {13, 6}});
+    expect_near(the<SpriteRenderer>().bounds(), Rect::around({1, 1}, {6, 0.16F}));
+
+    EXPECT_THAT([&] { stage("- {SpriteRenderer: {sprite: ui/kit/sqare}}", "misspelt"); },
+                ThrowsMessage<ContentError>(HasSubstr("did you mean \"ui/kit/square\"")));
+}
+
+TEST_F(DrawingTest, ParticlesStayInTheWorldUnlessLocalAndFollowAMirroredEmitter) {
+    add_templates(R"(spark: {ParticleEmitter: {sprites: [ui/kit/square], burst: 1, life: 2, speed: 3, direction: 0,
+                                               spread: 0}})");
+    for (const bool local : {false, true}) {
+        stage("[]");
+        SceneObject& emitter = spawn("spark", {10, 0});
+        emitter.scale.x = -1;
+        the<ParticleEmitter>().local_space = local;
+        run_frames(61);
+        emitter.position.y = 5;
+        WorldPass().paint(scene(), batch);
+        expect_near(extent().first, Rect::around({7, local ? 5.0F : 0.0F}, {0.16F, 0.16F}));
+    }
+}
+
+TEST_F(DrawingTest, EmittersStreamStopAndLeaveTheGamesRandomAlone) {
+    stage(R"(
+- {name: Smoke, ParticleEmitter: {rate: 20, prewarm: true}}
+- {name: Confetti, tag: confetti, ParticleEmitter: {rate: 30, duration: 0.5, real_time: true, destroy_when_done: true}})");
+    Random untouched = engine.random();
+    clock().time_scale = 0;
+    run(0.9);
+    EXPECT_NEAR(get<ParticleEmitter>("Confetti").count(), 15, 1);
+    run(0.7);
+    EXPECT_EQ(scene().find_tagged("confetti"), nullptr);
+    EXPECT_NEAR(get<ParticleEmitter>("Smoke").count(), 20, 1);
+
+    clock().time_scale = 1;
+    get<ParticleEmitter>("Smoke").stop();
+    run(0.5);
+    EXPECT_NEAR(get<ParticleEmitter>("Smoke").count(), 10, 1);
+    EXPECT_EQ(engine.random().range(0, 1'000'000), untouched.range(0, 1'000'000));
+}
+
+}  // namespace
+}  // namespace razmgah
