@@ -55,6 +55,23 @@ TEST_F(RendererTest, SpritesAreOrderedBlendedAndRecoloured) {
     EXPECT_EQ(renderer.draw_calls(), 1);
 }
 
+// The design space is 1280 pixels square here, 160 to each of the camera's units.
+TEST_F(RendererTest, WhatStandsOnACanvasIsDrawnOverTheWorldAndNotInIt) {
+    stage(R"(
+- {Camera: {}, SpriteRenderer: {sprite: ui/kit/square, size: [8, 4], color: "#00FF00"}}
+- Canvas: {}
+  children:
+    - at: [640, 640]
+      Box: {anchor: top_left}
+      ParticleEmitter: {sprites: [ui/kit/square], burst: 1, life: 9, size: 10, speed: 1.6, spread: 0, color: "#FF0000"}
+    - {Box: {anchor: top_left}, SpriteRenderer: {sprite: ui/kit/square, size: 2}})");
+    run(1);
+    draw();
+    expect_color({0, 1}, 0xFF0000);
+    expect_color({0, -0.2F}, 0x00FF00);
+    expect_color({-3.9F, 3.9F}, 0xFFFFFF);
+}
+
 TEST_F(RendererTest, LetsGoOfPagesThatOnlyEarlierScenesUsed) {
     const std::string lasting = "- {Camera: {}, SpriteRenderer: {sprite: ui/kit/square}}\n";
     stage(lasting);

@@ -188,18 +188,19 @@ void Gpu::upload_page(const std::string& file) const {
         log_warning("{} is missing or damaged; build again", file);
         page.emplace(1, 1);
     }
-    upload(*page, 0);
-
     // Plain ES 2 has smaller levels only for textures whose sides are powers of two.
-    if (!SDL_GL_ExtensionSupported("GL_OES_texture_npot")) return;
-    // Halving here takes a fraction of the time that a software driver needs for it.
+    if (!SDL_GL_ExtensionSupported("GL_OES_texture_npot")) return upload(*page, 0);
+
+    // Set first, so that the driver makes room for all levels at once. ES 3 has the limit built in, under the same
+    // number; a driver without it uses every level.
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, atlas_halvings);
+    upload(*page, 0);
+    // Halving here is quicker than leaving it to a software driver.
     for (int level = 1; page->pixels.size() > 1; ++level) {
         page = halved(*page);
         upload(*page, level);
     }
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    // ES 3 has this extension's limit built in, under the same number; a driver without it uses all the levels.
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, atlas_halvings);
 }
 
 void Gpu::upload(const Bitmap& image, int level) const {
