@@ -1,14 +1,14 @@
 #include "app/game.hpp"
 
 #include "platform/engine.hpp"
-#include "shell/layers.hpp"
+#include "shell/components.hpp"
 
 namespace razmgah {
 
 Registry game_registry() {
     Registry registry;
     register_platform(registry);
-    for (const auto& [name, layer] : layers::by_name) registry.add_layer(name, layer);
+    register_shell(registry);
     return registry;
 }
 

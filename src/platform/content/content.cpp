@@ -58,6 +58,15 @@ TemplateSource& Content::source(const Node& name) {
     return found->second;
 }
 
+std::vector<Template> Content::whole_templates() {
+    std::vector<Template> whole;
+    for (auto& [name, source] : templates_) {
+        const bool is_base = source.extended || source.body["params"];
+        if (source.handed_out || !is_base) whole.emplace_back(source);
+    }
+    return whole;
+}
+
 Template Content::find_template(const Node& name) {
     TemplateSource& found = source(name);
     found.handed_out = true;

@@ -39,6 +39,8 @@ public:
 
     Template find_template(const Node& name);
     std::map<std::string, TemplateSource, std::less<>>& templates() { return templates_; }
+    // The templates that must work on their own: all but those that so far only served others as a base.
+    std::vector<Template> whole_templates();
 
     // Adds what a file would: `templates` maps names to objects, `scene` has a list of `objects`.
     void add_templates(const Node& templates);

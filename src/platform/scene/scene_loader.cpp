@@ -8,11 +8,6 @@
 #include "platform/scene/scene.hpp"
 
 namespace razmgah {
-namespace {
-
-constexpr float ready_progress = 0.9F;
-
-}  // namespace
 
 const std::string* SceneLoader::resolve(std::string_view name) const {
     const std::string* scene = engine_.content().resolve_scene(name);
@@ -48,9 +43,9 @@ void SceneLoader::finish_frame() {
     for (const auto& load : under_way_) {
         if (load->progress == 0) {
             engine_.content().scene(load->scene);
-            load->progress = ready_progress / 2;
-        } else if (load->progress < ready_progress) {
-            load->progress = ready_progress;
+            load->progress = SceneLoad::ready / 2;
+        } else if (load->progress < SceneLoad::ready) {
+            load->progress = SceneLoad::ready;
         } else {
             next_ = load->scene;
             load->progress = 1;

@@ -11,8 +11,10 @@ namespace razmgah {
 class Engine;
 
 struct SceneLoad {
+    static constexpr float ready = 0.9F;  // the progress at which only the switch is left
+
     std::string scene;
-    float progress = 0;  // up to 0.9 while loading, 1 when done
+    float progress = 0;  // 1 when done
     bool done = false;
 };
 
