@@ -2,6 +2,7 @@
 
 #include "platform/engine.hpp"
 #include "shell/components.hpp"
+#include "world/components.hpp"
 
 namespace razmgah {
 
@@ -9,6 +10,7 @@ Registry game_registry() {
     Registry registry;
     register_platform(registry);
     register_shell(registry);
+    register_world(registry);
     return registry;
 }
 

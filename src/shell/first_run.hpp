@@ -14,9 +14,6 @@ public:
     Ref<SceneObject> help;  // shown on the very first run
     int IsFirst = 0;        // the two first-run latches as they were at the start; 0 means not yet passed
     int IsFirst2 = 0;
-
-private:
-    void write_defaults();
 };
 
 }  // namespace razmgah

@@ -40,7 +40,7 @@ Component* find_anywhere(Scene& scene, const ComponentType& type) {
 }  // namespace
 
 struct Driver::Screen {
-    explicit Screen(Vec2 size) : window({.title = "playtest", .size = size, .hidden = true}) {}
+    explicit Screen(Vec2 size) : window({.title = "playtest", .size = size, .offscreen = true}) {}
 
     Window window;
     Renderer renderer;

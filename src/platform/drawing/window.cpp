@@ -59,6 +59,11 @@ Vec2 Window::size() const {
     return {float(std::max(width, 1)), float(std::max(height, 1))};
 }
 
+void Window::keep_screen_awake(bool awake) {
+    if (awake == (SDL_IsScreenSaverEnabled() == SDL_FALSE)) return;
+    awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
 void Window::present() {
     SDL_GL_SwapWindow(window_.get());
 }

@@ -26,6 +26,8 @@ public:
     Vec2 size() const;
     // Shows what has been drawn, in step with the display where the driver can do that.
     void present();
+    // Whether the screen may dim and sleep while nobody touches it.
+    static void keep_screen_awake(bool awake);
 
     // What has been drawn since the last `present`. Saving throws std::runtime_error if it fails.
     Bitmap capture() const;

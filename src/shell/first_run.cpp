@@ -1,0 +1,67 @@
+#include "shell/first_run.hpp"
+
+#include "platform/core/log.hpp"
+#include "platform/scene/schema.hpp"
+#include "platform/store/save_store.hpp"
+#include "shell/keys.hpp"
+
+namespace razmgah {
+namespace {
+
+constexpr int first_hero = 4;
+constexpr std::string_view long_ago = "5";  // as a timestamp
+
+constexpr std::pair<IntKey, int> first_numbers[] = {
+    {keys::shield_damage, 30},
+    {keys::perk, keys::no_perk},
+    {keys::hero, first_hero},
+    {keys::discord_reward, keys::link_reward_open},
+    {keys::telegram_reward, keys::link_reward_open},
+    {keys::instagram_reward, keys::link_reward_open},
+    {keys::banner, 0},
+    {keys::title, keys::no_title},
+    {keys::coin, 0},
+    {keys::gem, 0},
+    {keys::high_score, 0},
+    {keys::kills, 0},
+    {keys::soldier_kills, 0},
+    {keys::player_level, 1},
+};
+
+void write_defaults(SaveStore& save) {
+    for (const auto& [key, value] : first_numbers) save.set(key, value);
+    save.set(keys::last_wheel_spin, long_ago);
+    save.set(keys::user, keys::signed_out);
+    for (int world = 1; world <= 5; ++world) save.set(keys::world_kills(world), 0);
+    for (int kind = 1; kind <= 4; ++kind) save.set(keys::hero_orbs(kind), 0);
+    for (int hero = 5; hero <= 8; ++hero) save.set(TextKey(keys::hero_bought(hero).name()), keys::hero_not_bought);
+    for (int slot = 1; slot <= 6; ++slot) save.set(keys::stone_slot(slot), keys::empty_stone_slot);
+}
+
+}  // namespace
+
+void firsttime::describe(Schema<firsttime>& schema) {
+    schema.field("help", &firsttime::help);
+    schema.field("IsFirst", &firsttime::IsFirst);
+    schema.field("IsFirst2", &firsttime::IsFirst2);
+}
+
+void firsttime::start() {
+    IsFirst = save().get(keys::first_run_done);
+    IsFirst2 = save().get(keys::controls_reset_done);
+    save().add(keys::launches);
+
+    if (IsFirst == 0) {
+        write_defaults(save());
+        help.activate();
+        save().set(keys::first_run_done, 1);
+    }
+    if (IsFirst2 != 0) {
+        log_debug("welcome again!");
+        return;
+    }
+    save().set(keys::control_type, keys::joystick_controls);
+    save().set(keys::controls_reset_done, 1);
+}
+
+}  // namespace razmgah

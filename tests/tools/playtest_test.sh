@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# What scripts cannot show themselves: that playtest fails when it should, and that saves and settings files are heeded.
+set -euo pipefail
+playtest=$1
+game=$2
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cd "$folder"
+
+# fails_with TEXT COMMAND...: the command must fail, and say TEXT.
+fails_with() {
+  local wanted=$1 said
+  shift
+  if said=$("$@" 2>&1); then echo "did not fail: $*" && exit 1; fi
+  [[ $said == *"$wanted"* ]] || { echo "expected '$wanted', got: $said" && exit 1; }
+}
+
+fails_with '-:2: expected save.coin > 5, found 5' "$playtest" - <<<$'set coin 5\nexpect save.coin > 5'
+fails_with '-:1: after 1 s' "$playtest" - <<<'until shows "x" within 1'
+fails_with 'did you mean "scenename"' "$playtest" - <<<$'load menu\nprint SceneFader.scenenam'
+fails_with 'covered' "$playtest" - <<<$'load menu\ntap Help\ntap Help'
+
+echo 'no_such_setting: 1' >settings.yaml
+fails_with 'settings.yaml:1: unknown setting' "$game" --settings settings.yaml --save unused.db
+
+"$playtest" --save save.db - <<<$'launch\nset coin 7'
+"$playtest" --save save.db - <<<$'launch\nexpect save.gamerun == 2\nexpect save.coin == 7'
