@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "app/game.hpp"
+#include "platform/audio/audio.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/clock/random.hpp"
 #include "platform/core/files.hpp"
@@ -89,6 +90,7 @@ void play(const Options& options) {
     Window window({.title = "رزمگاه", .fullscreen = options.fullscreen});
     Renderer renderer;
 
+    engine.audio().open_device();
     engine.random() = Random(std::random_device()());
     engine.clock().set_now(device_ticks());
     engine.scenes().load(0);

@@ -50,14 +50,16 @@ int run(int argc, char** argv) {
     Options options;
     std::string settings_path;
     std::string size = "1280x720";
+    bool wants_description = false;
+    bool wants_unused = false;
     Names scripts;
 
     CLI::App app("Plays the game from scripts, without a window and on a simulated clock.");
     app.add_option("--save", options.save_path, "Start from this save file, and keep it up to date");
     app.add_option("--settings", settings_path, "Settings that replace the defaults");
     app.add_option("--size", size, "The size of the screen")->capture_default_str();
-    const auto* wants_description = app.add_flag("--describe", "List every component type, field and operation");
-    const auto* wants_unused = app.add_flag("--unused", "List the component types that no scene or template holds");
+    app.add_flag("--describe", wants_description, "List every component type, field and operation");
+    app.add_flag("--unused", wants_unused, "List the component types that no scene or template holds");
     app.add_option("SCRIPT", scripts, "Scripts to run, each on a fresh game; '-' reads standard input");
     app.require_option();
     CLI11_PARSE(app, argc, argv);
@@ -65,8 +67,8 @@ int run(int argc, char** argv) {
     const Registry registry = game_registry();
     options.settings = load_settings(settings_path);
     options.size = parse_size(size);
-    if (*wants_description) describe(registry);
-    if (*wants_unused) {
+    if (wants_description) describe(registry);
+    if (wants_unused) {
         Engine engine(registry, options.settings, content_directory());
         for (const std::string& name : unused_types(engine)) fmt::print("{}\n", name);
     }

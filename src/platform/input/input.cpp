@@ -44,6 +44,7 @@ void Input::begin_frame() {
     events_.clear();
     events_.swap(queued_);
     pressed_.reset();
+    back_taken_ &= held_[std::size_t(Scancode::escape)];
     buttons_down_.clear();
 
     for (InputEvent& event : events_) {

@@ -42,9 +42,9 @@ public:
     // What happened since the frame before. A key that went down and up in between counts as held for this frame.
     bool key_pressed(Scancode key) const { return pressed_[std::size_t(key)]; }
     bool key_held(Scancode key) const { return held_[std::size_t(key)] || key_pressed(key); }
-    // Escape, or a phone's back key.
-    bool back_pressed() const { return key_pressed(Scancode::escape); }
-    bool back_held() const { return key_held(Scancode::escape); }
+    // Escape, or a phone's back key. A press that a button or a text field has taken does not count.
+    bool back_pressed() const { return key_pressed(Scancode::escape) && !back_taken_; }
+    bool back_held() const { return key_held(Scancode::escape) && !back_taken_; }
     // Whether the on-screen button with that `input_name` went down in this frame.
     bool button_down(std::string_view name) const;
     // The on-screen joystick, from -1 (left) to 1 (right).
@@ -66,6 +66,7 @@ public:
     // The engine's and the UI's side.
     void begin_frame();
     const std::vector<InputEvent>& events() const { return events_; }
+    void take_key(Scancode key) { back_taken_ |= key == Scancode::escape; }
     void press_button(std::string name) { buttons_down_.push_back(std::move(name)); }
     void set_horizontal(float axis) { horizontal_ = axis; }
 
@@ -74,6 +75,7 @@ private:
     std::bitset<scancode_count> held_, pressed_;
     std::vector<std::string> buttons_down_;
     float horizontal_ = 0;
+    bool back_taken_ = false;
 };
 
 }  // namespace razmgah

@@ -134,6 +134,7 @@ void Touches::turn_wheel(Vec2 point, float notches) {
 
 void Touches::key_down(Scancode key) {
     if (focus_) {
+        engine_.input().take_key(key);
         if (key == Scancode::backspace) focus_->erase_last();
         if (key == Scancode::enter || key == Scancode::escape) set_focus(nullptr);
         return;
@@ -142,7 +143,9 @@ void Touches::key_down(Scancode key) {
     for (auto placed = screen.rbegin(); placed != screen.rend(); ++placed) {
         Button* button = placed->object->get<Button>();
         if (!button || button != placed->control || std::ranges::count(button->keys, key) == 0) continue;
-        if (touch_point(screen, *placed)) return begin({key, placed->object, button});
+        if (!touch_point(screen, *placed)) continue;
+        engine_.input().take_key(key);
+        return begin({key, placed->object, button});
     }
 }
 
