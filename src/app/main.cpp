@@ -58,7 +58,8 @@ Options parse_options(std::span<char*> arguments) {
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else {
-            throw std::runtime_error(unknown_name("option", option, {"--save", "--settings", "--fullscreen", "--help"}));
+            throw std::runtime_error(
+                unknown_name("option", option, {"--save", "--settings", "--fullscreen", "--help"}));
         }
     }
     return options;
@@ -69,7 +70,8 @@ class FramePacer {
 public:
     // Waits for the next frame's time, and returns the seconds since the last.
     double wait(int frame_rate) {
-        const auto period = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / frame_rate));
+        const auto period =
+            std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / frame_rate));
         due_ = std::max(due_ + period, Steady::now() - period);
         std::this_thread::sleep_until(due_);
         const auto before = std::exchange(last_, Steady::now());

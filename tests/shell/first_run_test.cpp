@@ -12,9 +12,9 @@ protected:
 TEST_F(FirstRun, WritesTheDefaultsOnce) {
     launch();
     const NameMap<SaveStore::Value> some_defaults = {
-        {"gamerun", 1}, {"IsFirst", 1},  {"IsFirst2", 1},  {"controll_type", 0}, {"ch", 4},
-        {"levelup", 1}, {"user", "n"},   {"PERK", 1000},   {"shield_dmg", 30},   {"lastwheelspinned", "5"},
-        {"w5_kill", 0}, {"discord", 1},  {"holdmgs6", 11}, {"ch_buy8", "0"},     {"ch4_rew", 0}};
+        {"gamerun", 1}, {"IsFirst", 1}, {"IsFirst2", 1},  {"controll_type", 0}, {"ch", 4},
+        {"levelup", 1}, {"user", "n"},  {"PERK", 1000},   {"shield_dmg", 30},   {"lastwheelspinned", "5"},
+        {"w5_kill", 0}, {"discord", 1}, {"holdmgs6", 11}, {"ch_buy8", "0"},     {"ch4_rew", 0}};
     EXPECT_THAT(save().values(), testing::IsSupersetOf(some_defaults));
     EXPECT_TRUE(object("Help").active());
 

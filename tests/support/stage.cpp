@@ -14,7 +14,8 @@ constexpr int frame_rate = 60;
 }  // namespace
 
 Stage::Stage(const std::string& settings_yaml)
-    : registry(game_registry()), engine(registry, settings_with(Node::parse(settings_yaml, "settings.yaml")), content_directory()) {}
+    : registry(game_registry()),
+      engine(registry, settings_with(Node::parse(settings_yaml, "settings.yaml")), content_directory()) {}
 
 void Stage::stage(const std::string& objects_yaml, const std::string& scene_name) {
     const Node objects = Node::parse(objects_yaml, "stage.yaml");

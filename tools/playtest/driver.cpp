@@ -46,7 +46,8 @@ struct Driver::Screen {
     Renderer renderer;
 };
 
-Driver::Driver(const Registry& registry, const Options& options) : engine_(registry, options.settings, content_directory()) {
+Driver::Driver(const Registry& registry, const Options& options)
+    : engine_(registry, options.settings, content_directory()) {
     engine_.screen_size = options.size;
     if (!options.save_path.empty()) save_file_ = std::make_unique<SaveFile>(options.save_path, engine_.save());
 }
@@ -122,7 +123,8 @@ void Driver::clock(Words& words) {
 // Scenes
 
 void Driver::go_to(const std::string& scene) {
-    if (!engine_.content().resolve_scene(scene)) throw Failure(unknown_name("scene", scene, engine_.content().scene_names()));
+    if (!engine_.content().resolve_scene(scene))
+        throw Failure(unknown_name("scene", scene, engine_.content().scene_names()));
     for (SceneObject* holder : engine_.scene().find_all_tagged(tags::checkpoint_holder)) holder->destroy();
     hands_.release_all();
     engine_.clock().time_scale = 1;
@@ -148,7 +150,8 @@ void Driver::load(Words& words) {
 void Driver::open(Words& words) {
     const ComponentType& wanted = engine_.content().registry().type(Node(words.text()));
     Scene& scene = engine_.scene();
-    if (const Component* present = find_anywhere(scene, wanted); present && present->object().survives_scene_loads()) return;
+    if (const Component* present = find_anywhere(scene, wanted); present && present->object().survives_scene_loads())
+        return;
 
     const auto home = find_home(engine_, wanted);
     if (!home) throw Failure(fmt::format("expected a scene or panel that holds {}, found none", wanted.name));
@@ -156,7 +159,8 @@ void Driver::open(Words& words) {
     if (!find_anywhere(scene, wanted)) scene.spawn(home->panel);
     // From the inside out, so that all of it starts together.
     const Component* component = find_anywhere(scene, wanted);
-    for (SceneObject* object = component ? &component->object() : nullptr; object; object = object->parent()) object->activate();
+    for (SceneObject* object = component ? &component->object() : nullptr; object; object = object->parent())
+        object->activate();
     run_frame();
 }
 
@@ -170,8 +174,7 @@ void Driver::spawn(Words& words) {
 
 void Driver::set(Words& words) {
     const std::string key = words.text();
-    std::visit(
-        [&]<class T>(const T& value) { engine_.save().set(Key<T>(key), value); }, words.value());
+    std::visit([&]<class T>(const T& value) { engine_.save().set(Key<T>(key), value); }, words.value());
 }
 
 void Driver::put(Words& words) {
@@ -265,8 +268,8 @@ void Driver::print(Words& words) {
 void Driver::controls(Words& /*words*/) {
     for (const ControlInfo& control : engine_.ui().controls()) {
         if (!control.touch_point) continue;
-        fmt::print("{} \"{}\" {:.0f} {:.0f} {:.0f} {:.0f}\n", control.name, fmt::join(control.labels, " | "), control.rect.min.x,
-                   control.rect.min.y, control.rect.size().x, control.rect.size().y);
+        fmt::print("{} \"{}\" {:.0f} {:.0f} {:.0f} {:.0f}\n", control.name, fmt::join(control.labels, " | "),
+                   control.rect.min.x, control.rect.min.y, control.rect.size().x, control.rect.size().y);
     }
 }
 

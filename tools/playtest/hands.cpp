@@ -55,7 +55,8 @@ void Hands::hold(const std::string& target) {
     if (try_hold(target)) return;
     Names known;
     for (const ControlInfo& control : engine_.ui().controls()) {
-        if (answers_to(control, target)) throw Failure(fmt::format("expected to press \"{}\", found it covered or off", target));
+        if (answers_to(control, target))
+            throw Failure(fmt::format("expected to press \"{}\", found it covered or off", target));
         known.push_back(control.name);
         known.insert(known.end(), control.labels.begin(), control.labels.end());
     }
@@ -88,8 +89,8 @@ bool Hands::stick(float tilt) {
 }
 
 void Hands::fidget(Random& random) {
-    static const std::array<const char*, 16> key_names = {"Left", "Right", "A", "D", "S", "Space", "J",      "K",
-                                                          "L",    "U",     "I", "O", "E", "Return", "Escape", "Backspace"};
+    static const std::array<const char*, 16> key_names = {
+        "Left", "Right", "A", "D", "S", "Space", "J", "K", "L", "U", "I", "O", "E", "Return", "Escape", "Backspace"};
     static const std::array<const char*, 4> texts = {"a", "سلام", "-5 (", "\xFF\xD8"};
     const std::string finger = fmt::format("(finger {})", random.range(0, 3));
     const Vec2 size = engine_.ui().design_size();

@@ -9,7 +9,8 @@ namespace {
 
 bool holds(std::span<const Blueprint> objects, const ComponentType& type) {
     return std::ranges::any_of(objects, [&](const Blueprint& object) {
-        return std::ranges::count(object.components, &type, &ComponentBlueprint::type) > 0 || holds(object.children, type);
+        return std::ranges::count(object.components, &type, &ComponentBlueprint::type) > 0 ||
+               holds(object.children, type);
     });
 }
 

@@ -100,10 +100,12 @@ bool Condition::holds(Engine& engine) const {
 
 std::string Condition::mismatch(Engine& engine) const {
     if (thing_.empty()) {
-        return fmt::format("expected {} on screen, found: {}", show(value_), fmt::join(engine.ui().visible_texts(), " | "));
+        return fmt::format("expected {} on screen, found: {}", show(value_),
+                           fmt::join(engine.ui().visible_texts(), " | "));
     }
     const auto found = read_thing(engine, thing_, &value_);
-    return fmt::format("expected {} {} {}, found {}", thing_, comparison_, show(value_), found ? show(*found) : "nothing");
+    return fmt::format("expected {} {} {}, found {}", thing_, comparison_, show(value_),
+                       found ? show(*found) : "nothing");
 }
 
 }  // namespace razmgah::playtest
