@@ -1,6 +1,7 @@
 #include "app/game.hpp"
 
 #include "platform/engine.hpp"
+#include "progression/components.hpp"
 #include "shell/components.hpp"
 #include "world/components.hpp"
 
@@ -11,6 +12,7 @@ Registry game_registry() {
     register_platform(registry);
     register_shell(registry);
     register_world(registry);
+    register_progression(registry);
     return registry;
 }
 

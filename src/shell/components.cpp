@@ -1,8 +1,11 @@
 #include "shell/components.hpp"
 
 #include "platform/scene/registry.hpp"
+#include "shell/currency.hpp"
 #include "shell/first_run.hpp"
+#include "shell/game_over.hpp"
 #include "shell/layers.hpp"
+#include "shell/pause.hpp"
 #include "shell/scene_change.hpp"
 
 namespace razmgah {
@@ -11,6 +14,13 @@ void register_shell(Registry& registry) {
     for (const auto& [name, layer] : layers::by_name) registry.add_layer(name, layer);
 
     registry.add<firsttime>("firsttime");
+    registry.add<CoinManager>("CoinManager");
+    registry.add<materialshower>("materialshower");
+    registry.add<Collisionoff>("Collisionoff");
+    registry.add<gamemanager>("gamemanager");
+    registry.add<backbtn>("backbtn");
+    registry.add<startmng>("startmng");
+    registry.add<backbtnmenu>("backbtnmenu");
     registry.add<SceneFader>("SceneFader");
     registry.add<LOADING>("LOADING");
     registry.add<levelloader>("levelloader");

@@ -98,6 +98,11 @@ TimedRoutine LOADING::load(std::string scenename) {
     if (canvas) canvas->object().deactivate();
 }
 
+bool loading_screen_is_up(const Scene& scene) {
+    const auto* loading = scene.find<LOADING>();
+    return loading && loading->canvas && loading->canvas->object().active();
+}
+
 void levelloader::describe(Schema<levelloader>& schema) {
     schema.field("loadingscreen", &levelloader::loadingscreen);
     schema.field("slider", &levelloader::slider);

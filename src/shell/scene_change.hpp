@@ -52,6 +52,9 @@ private:
     TimedRoutine load(std::string scenename);
 };
 
+// Whether the scene is only running on beneath the loading screen until the next one comes.
+bool loading_screen_is_up(const Scene& scene);
+
 // Loads a scene by its index behind a slider, with no wait beforehand.
 class levelloader : public Component {
 public:

@@ -24,6 +24,7 @@ inline constexpr Tag weight = "grhold";  // presses a plate down
 inline constexpr Tag scenery = "ENV";    // switched off once the player has passed a divider
 inline constexpr Tag elevator = "elev";  // the one whose sign the player stands at
 inline constexpr Tag checkpoint_holder = "GM";
+inline constexpr Tag chunk_marker = "create_point";  // where the endless run goes on
 inline constexpr Tag live_camera = "cam";
 inline constexpr Tag waves = "WAVE";
 inline constexpr Tag particles = "particle";  // these two follow the graphics level
@@ -31,6 +32,7 @@ inline constexpr Tag light = "light";
 
 // The HUD
 inline constexpr Tag pause_canvas = "uicanvas";
+inline constexpr Tag point_counter = "star";
 inline constexpr Tag hud_canvas = "Base";
 inline constexpr Tag health_bar = "healthbar";
 inline constexpr Tag health_text = "hptxt";

@@ -1,0 +1,48 @@
+// Where the player starts again after a death.
+#pragma once
+
+#include "platform/scene/binding.hpp"
+#include "platform/scene/wired_event.hpp"
+
+namespace razmgah {
+
+class AudioSource;
+
+// The checkpoint holder: it carries the respawn point across the reload of a level.
+class CHECKPOINTMNG : public Component {
+public:
+    static void describe(Schema<CHECKPOINTMNG>& schema);
+    // The holder that counts, which is never the copy that a reloaded scene brings along.
+    static CHECKPOINTMNG* instance(const Scene& scene);
+
+    void start() override;
+
+    void destroyer() { object().destroy(); }
+
+    Vec2 lastcheckpoinpos;  // at first the level's start point
+};
+
+class checkpoint : public Component {
+public:
+    static void describe(Schema<checkpoint>& schema);
+
+    void start() override;
+    void on_trigger_enter(Collider& other) override;
+
+    Ref<CHECKPOINTMNG> gm;
+    Ref<AudioSource> onfirsttouchsnd;
+    WiredEvent on_first_touch;
+    int a = 0;  // 1 once it has been touched
+};
+
+// Puts the player on the respawn point.
+class playerpose : public Component {
+public:
+    static void describe(Schema<playerpose>& schema);
+
+    void start() override;
+
+    Ref<CHECKPOINTMNG> gm;
+};
+
+}  // namespace razmgah
