@@ -7,6 +7,14 @@
 
 #include "platform/drawing/gl.hpp"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the OpenGL driver loaded to the end. Once it is gone, the leak checker takes all that its globals held for
+// lost.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace razmgah {
 namespace {
 
