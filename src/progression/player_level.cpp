@@ -49,6 +49,7 @@ void levelsystem::describe(Schema<levelsystem>& schema) {
     schema.field("player1", &levelsystem::player1);
     schema.field("onkilllevelupshower", &levelsystem::onkilllevelupshower);
     schema.field("levelfill", &levelsystem::levelfill);
+    schema.field("backing", &levelsystem::backing);
     schema.field("leveltext", &levelsystem::leveltext);
     schema.field("a", &levelsystem::a);
     schema.field("b", &levelsystem::b);
@@ -62,7 +63,7 @@ void levelsystem::describe(Schema<levelsystem>& schema) {
 
 void levelsystem::start() {
     b = save().get(keys::level_progress);
-    if (levelfill) levelfill->set_fill_amount(b);
+    fill_bar();
     a = save().get(keys::player_level);
 }
 
@@ -92,8 +93,13 @@ void levelsystem::gain(float amount) {
 
 void levelsystem::set_bar(float value) {
     b = value;
-    if (levelfill) levelfill->set_fill_amount(b);
+    fill_bar();
     save().set(keys::level_progress, b);
+}
+
+void levelsystem::fill_bar() const {
+    if (levelfill) levelfill->set_fill_amount(b);
+    if (backing) backing->set_fill_amount(b);
 }
 
 void levelsystem::raise_level() {

@@ -25,6 +25,7 @@ public:
     Ref<SceneObject> player1;
     Ref<SceneObject> onkilllevelupshower;  // shown at every gain
     Ref<Image> levelfill;
+    Ref<Image> backing;  // filled alike, beneath it: the colours of the bar are translucent
     Ref<Text> leveltext;
     int a = 0;    // the level
     float b = 0;  // the bar; 1 is full
@@ -35,6 +36,7 @@ private:
     void Levelupset();
     void gain(float amount);
     void set_bar(float value);
+    void fill_bar() const;
     void raise_level();
 };
 
