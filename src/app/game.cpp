@@ -2,6 +2,7 @@
 
 #include "platform/engine.hpp"
 #include "progression/components.hpp"
+#include "quests/components.hpp"
 #include "shell/components.hpp"
 #include "world/components.hpp"
 
@@ -11,6 +12,7 @@ Registry game_registry() {
     Registry registry;
     register_platform(registry);
     register_shell(registry);
+    register_quests(registry);
     register_world(registry);
     register_progression(registry);
     return registry;

@@ -1,8 +1,10 @@
 #include "shell/first_run.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
+#include "quests/quest_track.hpp"
 #include "shell/keys.hpp"
 
 namespace razmgah {
@@ -47,6 +49,7 @@ void firsttime::describe(Schema<firsttime>& schema) {
 }
 
 void firsttime::start() {
+    if (auto* quests = scene().find<Quest_track>()) quests->OnstartQuestCH();
     IsFirst = save().get(keys::first_run_done);
     IsFirst2 = save().get(keys::controls_reset_done);
     save().add(keys::launches);
