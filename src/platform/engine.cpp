@@ -4,6 +4,8 @@
 #include "platform/animation/components.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/camera/components.hpp"
+#include "platform/camera/virtual_camera.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/clock/random.hpp"
 #include "platform/content/content.hpp"
@@ -16,6 +18,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/scene/scene_loader.hpp"
 #include "platform/store/save_store.hpp"
+#include "platform/terrain/components.hpp"
 #include "platform/text/fonts.hpp"
 #include "platform/ui/ui.hpp"
 
@@ -23,6 +26,8 @@ namespace razmgah {
 
 void register_platform(Registry& registry) {
     register_physics(registry);
+    register_terrain(registry);
+    register_camera(registry);
     register_animation(registry);
     register_audio(registry);
     register_drawing(registry);
@@ -77,6 +82,7 @@ void Engine::run_frame(double real_seconds) {
 
     scene().free_doomed();
     scenes().finish_frame();
+    drive_cameras(scene());  // after the change of scene, so that even its first picture is framed
     if (const Camera* camera = Camera::main(scene())) audio().listener = camera->object().world_position();
     audio().update(clock().real_delta());
 }

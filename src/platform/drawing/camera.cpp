@@ -27,12 +27,17 @@ Camera* Camera::main(const Scene& scene) {
     return top;
 }
 
+Vec2 Camera::view_size_at(float field_of_view, Vec2 screen_size) {
+    const float height = 2 * eye_distance * std::tan(radians(std::clamp(field_of_view, 1.0F, 179.0F)) / 2);
+    return {height * screen_size.x / screen_size.y, height};
+}
+
 float Camera::view_height() const {
-    return 2 * eye_distance * std::tan(radians(std::clamp(field_of_view, 1.0F, 179.0F)) / 2);
+    return view_size().y;
 }
 
 Vec2 Camera::view_size() const {
-    return engine().screen_size * (view_height() / engine().screen_size.y);
+    return view_size_at(field_of_view, engine().screen_size);
 }
 
 Rect Camera::visible_rect() const {

@@ -13,6 +13,9 @@ public:
     // The running camera that is drawn last, if there is any.
     static Camera* main(const Scene& scene);
 
+    // What a camera with that lens would see.
+    static Vec2 view_size_at(float field_of_view, Vec2 screen_size);
+
     // In world units: 8 at 60 degrees.
     float view_height() const;
     Vec2 view_size() const;

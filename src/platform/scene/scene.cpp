@@ -106,8 +106,13 @@ SceneObject* Scene::spawn(Template source, Vec2 position, float rotation) {
 }
 
 SceneObject* Scene::spawn(Template source, SceneObject* parent) {
+    return spawn_shifted(source, parent ? *parent : root_, {});
+}
+
+SceneObject* Scene::spawn_shifted(Template source, SceneObject& parent, Vec2 shift) {
     if (!source) return nullptr;
-    SceneObject* object = build({&source.blueprint(), 1}, parent ? *parent : root_).front();
+    SceneObject* object = build({&source.blueprint(), 1}, parent).front();
+    object->position += shift;
     refresh_activity(*object);
     return object;
 }

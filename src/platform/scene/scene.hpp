@@ -47,6 +47,8 @@ public:
     SceneObject* spawn(Template source, Vec2 position, float rotation = 0);
     // The same at the template's own position, below `parent` or at the top level.
     SceneObject* spawn(Template source, SceneObject* parent = nullptr);
+    // The same, moved by `shift` from the template's own position.
+    SceneObject* spawn_shifted(Template source, SceneObject& parent, Vec2 shift);
 
     // Builds a copy with all its fields set, and throws it away unstarted. Throws ContentError for a faulty one.
     void check(std::span<const Blueprint> objects);

@@ -1,0 +1,10 @@
+// Offers the camera components to content files.
+#pragma once
+
+namespace razmgah {
+
+class Registry;
+
+void register_camera(Registry& registry);
+
+}  // namespace razmgah
