@@ -13,7 +13,9 @@ protected:
     void stage_level(const std::string& more_objects = "", const std::string& scene_name = "stage") {
         stage(R"([{use: level_services, with: {start: [1, 0]}},
                   {name: Player, tag: Player, layer: hero, Rigidbody: {gravity_scale: 0}, BoxCollider: {},
-                   playerpose: {}},)" + more_objects + "]", scene_name);
+                   playerpose: {}},)" +
+                  more_objects + "]",
+              scene_name);
     }
 
     void move_player(float x) {
