@@ -138,6 +138,12 @@ TEST_F(SaveFileTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyUsed) {
     EXPECT_EQ(saved_coins(), 70);
 }
 
+TEST_F(SaveFileTest, DeletingTheSaveStartsOver) {
+    save_coins(70);
+    fs::remove(path);
+    EXPECT_EQ(saved_coins(), 0);
+}
+
 TEST_F(SaveFileTest, WithNoGoodCopyBothAreKeptAndANewSaveStarts) {
     save_coins(70);
     for (const char* suffix : {"", ".backup"}) std::ofstream(path + suffix) << "rubbish";

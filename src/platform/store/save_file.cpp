@@ -93,7 +93,9 @@ SaveFile::~SaveFile() = default;
 void SaveFile::load() {
     auto values = read_if_sound(path_);
     const bool sound = values.has_value();
-    if (!sound) {
+    // Whoever deletes the save wants to start over; but it may also have been set aside just before a crash.
+    const bool deleted = !fs::exists(path_) && !fs::exists(path_ + ".damaged");
+    if (!sound && !deleted) {
         values = read_if_sound(backup_path());
         if (fs::exists(path_)) damaged_.push_back(path_);
         if (!values && fs::exists(backup_path())) damaged_.push_back(backup_path());

@@ -18,7 +18,7 @@ std::string default_save_path();
 // Destroying it writes nothing, since an exception may have cut a frame short: flush before quitting.
 class SaveFile {
 public:
-    // Fills the store. A save that is damaged or missing gives way to the last good copy.
+    // Fills the store. A damaged save gives way to the last good copy; a deleted one means a new game.
     // Throws if another copy of the game has this save open, or if it is there but may not be read.
     SaveFile(std::string path, SaveStore& store);
     ~SaveFile();
