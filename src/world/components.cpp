@@ -1,8 +1,13 @@
 #include "world/components.hpp"
 
 #include "platform/scene/registry.hpp"
+#include "world/backdrop.hpp"
 #include "world/checkpoints.hpp"
+#include "world/contact_events.hpp"
 #include "world/level_manager.hpp"
+#include "world/movers.hpp"
+#include "world/signs.hpp"
+#include "world/timers.hpp"
 #include "world/watchers.hpp"
 
 namespace razmgah {
@@ -17,6 +22,47 @@ void register_world(Registry& registry) {
     registry.add<getpoint>("getpoint");
     registry.add<ifactive>("ifactive");
     registry.add<ifdeactive>("ifdeactive");
+
+    registry.add<collisionDoEvent>("collisionDoEvent");
+    registry.add<oncollisenevent>("oncollisenevent");
+    registry.add<holdcollisionevent>("holdcollisionevent");
+    registry.add<pickupevent>("pickupevent");
+    registry.add<oncolstay>("oncolstay");
+    registry.add<collision>("collision");
+    registry.add<ENV_DESTROYER>("ENV_DESTROYER");
+    registry.add<teleport_on_climb>("teleport_on_climb");
+    registry.add<collisionhide>("collisionhide");
+
+    registry.add<disableOnPressure>("disableOnPressure");
+    registry.add<DoEvent>("DoEvent");
+    registry.add<adad>("adad");
+    registry.add<Ondestroy>("Ondestroy");
+    registry.add<disable>("disable");
+    registry.add<disablelist>("disablelist");
+    registry.add<destroys>("destroys");
+    registry.add<detach>("detach");
+    registry.add<Z_CHECK>("Z_CHECK");
+
+    registry.add<sign>("sign");
+    registry.add<finishersign>("finishersign");
+    registry.add<carrysign>("carrysign");
+    registry.add<cantmoveobj>("cantmoveobj");
+    registry.add<mudshower>("mudshower");
+
+    registry.add<platform>("platform");
+    registry.add<platform_oneway>("platform_oneway");
+    registry.add<hold_door>("hold_door");
+    registry.add<animator_trigger_this>("animator_trigger_this");
+    registry.add<elevator_mng>("elevator_mng");
+    registry.add<littlemove>("littlemove");
+
+    registry.add<PARALLEX>("PARALLEX");
+    registry.add<ScreenHeight>("ScreenHeight");
+    registry.add<MoveBackground>("MoveBackground");
+    registry.add<randomback>("randomback");
+    registry.add<ROTTOPL>("ROTTOPL");
+    registry.add<textrotation>("textrotation");
+    registry.add<flip>("flip");
 }
 
 }  // namespace razmgah

@@ -1,0 +1,104 @@
+#include "world/backdrop.hpp"
+
+#include "platform/clock/clock.hpp"
+#include "platform/clock/random.hpp"
+#include "platform/drawing/camera.hpp"
+#include "platform/drawing/sprite_renderer.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/scene/schema.hpp"
+#include "shell/tags.hpp"
+
+namespace razmgah {
+namespace {
+
+// The climb over which a layer uses up three quarters of its give.
+constexpr float give_span = 8;
+
+void move_to_x(SceneObject& object, float x) {
+    object.set_world_position({x, object.world_position().y});
+}
+
+}  // namespace
+
+void PARALLEX::describe(Schema<PARALLEX>& schema) {
+    schema.field("lenght", &PARALLEX::lenght);
+    schema.field("startpos", &PARALLEX::startpos);
+    schema.field("cam", &PARALLEX::cam);
+    schema.field("PARALLEXeffect", &PARALLEX::PARALLEXeffect);
+}
+
+void PARALLEX::start() {
+    startpos = object().world_position().x;
+    if (const auto* picture = object().get<SpriteRenderer>()) lenght = picture->bounds().size().x;
+}
+
+void PARALLEX::late_update() {
+    if (!cam) return;
+    const float camera_x = cam->world_position().x;
+    const float passed = camera_x * (1 - PARALLEXeffect);
+    // As many widths as it takes, so that a start at a far checkpoint shows no gap.
+    if (lenght > 0 && std::abs(passed - startpos) > lenght) {
+        startpos += lenght * std::trunc((passed - startpos) / lenght);
+    }
+    move_to_x(object(), startpos + camera_x * PARALLEXeffect);
+}
+
+void ScreenHeight::describe(Schema<ScreenHeight>& schema) {
+    schema.field("cam", &ScreenHeight::cam);
+    schema.field("height", &ScreenHeight::height);
+    schema.field("give", &ScreenHeight::give);
+    schema.field("level", &ScreenHeight::level);
+}
+
+void ScreenHeight::late_update() {
+    if (!cam) return;
+    const float camera_y = cam->object().world_position().y;
+    const float sunk = give * std::tanh((camera_y - level) / give_span);
+    object().set_world_position({object().world_position().x, camera_y + height * cam->view_height() - sunk});
+}
+
+void MoveBackground::describe(Schema<MoveBackground>& schema) {
+    schema.field("speed", &MoveBackground::speed);
+    schema.field("x", &MoveBackground::x);
+    schema.field("PontoDeDestino", &MoveBackground::PontoDeDestino);
+    schema.field("PontoOriginal", &MoveBackground::PontoOriginal);
+}
+
+void MoveBackground::update() {
+    x = object().world_position().x + speed * clock().delta();
+    if (x <= PontoDeDestino) x = PontoOriginal;
+    move_to_x(object(), x);
+}
+
+void randomback::describe(Schema<randomback>& schema) {
+    schema.field("variants", &randomback::variants);
+}
+
+void randomback::start() {
+    auto hidden = variants;
+    std::erase_if(hidden, [](const auto& variant) { return !variant || variant->active_self(); });
+    random().pick(hidden).activate();
+}
+
+void ROTTOPL::describe(Schema<ROTTOPL>& schema) {
+    schema.field("rot", &ROTTOPL::rot);
+    schema.field("player1", &ROTTOPL::player1);
+}
+
+void ROTTOPL::start() {
+    player1 = scene().find_tagged(tags::player);
+    if (!player1) return;
+    object().scale = {object().world_position().x <= player1->world_position().x ? -rot : rot, rot};
+}
+
+void textrotation::describe(Schema<textrotation>& schema) {
+    schema.field("x", &textrotation::x);
+    schema.field("y", &textrotation::y);
+    schema.field("EN", &textrotation::EN);
+}
+
+void textrotation::update() {
+    if (EN && (same(EN->scale, {x, y}) || same(EN->scale, {-x, y}))) object().scale = {-EN->scale.x, y};
+}
+
+}  // namespace razmgah
