@@ -14,10 +14,6 @@ namespace {
 // The climb over which a layer uses up three quarters of its give.
 constexpr float give_span = 8;
 
-void move_to_x(SceneObject& object, float x) {
-    object.set_world_position({x, object.world_position().y});
-}
-
 }  // namespace
 
 void PARALLEX::describe(Schema<PARALLEX>& schema) {
@@ -30,9 +26,10 @@ void PARALLEX::describe(Schema<PARALLEX>& schema) {
 void PARALLEX::start() {
     startpos = object().world_position().x;
     if (const auto* picture = object().get<SpriteRenderer>()) lenght = picture->bounds().size().x;
+    CameraFollower::start();
 }
 
-void PARALLEX::late_update() {
+void PARALLEX::follow_camera() {
     if (!cam) return;
     const float camera_x = cam->world_position().x;
     const float passed = camera_x * (1 - PARALLEXeffect);
@@ -40,7 +37,7 @@ void PARALLEX::late_update() {
     if (lenght > 0 && std::abs(passed - startpos) > lenght) {
         startpos += lenght * std::trunc((passed - startpos) / lenght);
     }
-    move_to_x(object(), startpos + camera_x * PARALLEXeffect);
+    object().set_world_position({startpos + camera_x * PARALLEXeffect, object().world_position().y});
 }
 
 void ScreenHeight::describe(Schema<ScreenHeight>& schema) {
@@ -50,7 +47,7 @@ void ScreenHeight::describe(Schema<ScreenHeight>& schema) {
     schema.field("level", &ScreenHeight::level);
 }
 
-void ScreenHeight::late_update() {
+void ScreenHeight::follow_camera() {
     if (!cam) return;
     const float camera_y = cam->object().world_position().y;
     const float sunk = give * std::tanh((camera_y - level) / give_span);
@@ -65,9 +62,9 @@ void MoveBackground::describe(Schema<MoveBackground>& schema) {
 }
 
 void MoveBackground::update() {
-    x = object().world_position().x + speed * clock().delta();
+    x = object().position.x + speed * clock().delta();
     if (x <= PontoDeDestino) x = PontoOriginal;
-    move_to_x(object(), x);
+    object().position.x = x;
 }
 
 void randomback::describe(Schema<randomback>& schema) {
@@ -99,6 +96,24 @@ void textrotation::describe(Schema<textrotation>& schema) {
 
 void textrotation::update() {
     if (EN && (same(EN->scale, {x, y}) || same(EN->scale, {-x, y}))) object().scale = {-EN->scale.x, y};
+}
+
+void vcamswitcher::describe(Schema<vcamswitcher>& schema) {
+    schema.fields("cam{}", &vcamswitcher::cameras, 0);
+    for (const int index : {0, 1, 2}) {
+        schema.operation(numbered("switchtocam{}", index),
+                         [index](vcamswitcher& self) { self.switch_to(std::size_t(index)); });
+    }
+}
+
+void vcamswitcher::switch_to(std::size_t index) {
+    if (!cameras[index]) return;
+    for (const std::size_t other : {1U, 0U, 2U}) {
+        if (other == index || !cameras[other] || cameras[other]->priority != 1) continue;
+        cameras[other]->priority = 0;
+        cameras[index]->priority = 1;
+        return;
+    }
 }
 
 }  // namespace razmgah

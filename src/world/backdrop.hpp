@@ -1,18 +1,20 @@
 // The layers behind and before a level, and props that mind which way they face.
 #pragma once
 
-#include "platform/scene/component.hpp"
+#include <array>
+
+#include "platform/camera/virtual_camera.hpp"
 
 namespace razmgah {
 
 class Camera;
 
 // A layer that scrolls at its own rate and never ends. Copies of its sprite must lie on both sides of it.
-class PARALLEX final : public Component {
+class PARALLEX final : public CameraFollower {
 public:
     static void describe(Schema<PARALLEX>& schema);
     void start() override;
-    void late_update() override;
+    void follow_camera() override;
 
     float lenght = 0;    // of the sprite
     float startpos = 0;  // the x that the layer is anchored at
@@ -21,10 +23,10 @@ public:
 };
 
 // Keeps a layer at a height of the screen, however high the camera climbs.
-class ScreenHeight final : public Component {
+class ScreenHeight final : public CameraFollower {
 public:
     static void describe(Schema<ScreenHeight>& schema);
-    void late_update() override;
+    void follow_camera() override;
 
     Ref<Camera> cam;
     float height = 0;  // from -0.5, the bottom edge, to 0.5
@@ -75,5 +77,15 @@ public:
 
 // Marks an object that is mirrored.
 class flip final : public Component {};
+
+// Hands the priority of 1 from one of three virtual cameras to another.
+class vcamswitcher final : public Component {
+public:
+    static void describe(Schema<vcamswitcher>& schema);
+
+    void switch_to(std::size_t index);
+
+    std::array<Ref<VirtualCamera>, 3> cameras;
+};
 
 }  // namespace razmgah

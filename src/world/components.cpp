@@ -63,6 +63,7 @@ void register_world(Registry& registry) {
     registry.add<ROTTOPL>("ROTTOPL");
     registry.add<textrotation>("textrotation");
     registry.add<flip>("flip");
+    registry.add<vcamswitcher>("vcamswitcher");
 }
 
 }  // namespace razmgah

@@ -49,12 +49,16 @@ void hold_door::describe(Schema<hold_door>& schema) {
     schema.field("onLongClick", &hold_door::onLongClick);
     schema.field("speed", &hold_door::speed);
     schema.field("magicopen", &hold_door::magicopen);
+    schema.field("travel", &hold_door::travel);
     schema.operation("Reset", &hold_door::Reset);
     schema.operation("UporDown", &hold_door::UporDown);
 }
 
 void hold_door::start() {
     player = scene().find_tagged(tags::player);
+    if (!door || travel <= 0) return;
+    maxYUP = door->world_position().y + travel;
+    maxYDOWN = door->world_position().y - travel;
 }
 
 void hold_door::on_pointer_down() {

@@ -48,6 +48,7 @@ public:
     WiredEvent onLongClick;
     float speed = 0.22F;  // the height of a notch
     Ref<AudioSource> magicopen;
+    float travel = 0;  // if set, the limits are this far from where the door starts
 
 private:
     void pose_player(std::string_view trigger) const;

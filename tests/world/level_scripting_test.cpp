@@ -1,6 +1,7 @@
 // The small components that levels are scripted with.
 #include <fmt/core.h>
 
+#include "platform/drawing/camera.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/ui/image.hpp"
 #include "shell/layers.hpp"
@@ -154,14 +155,14 @@ TEST_F(LevelScripting, TheElevatorIsOfferedOnce) {
 - {name: Up, active: false}
 - {elevator_mng: {elevui: Up}}
 - name: Car
-  Animator: {machine: {triggers: [rise], states: {Down: {clip: {length: 1}, go: {rise: Rise}}, Rise: {clip: {length: 1}}}}}
+  Animator: {machine: elevator}
   animator_trigger_this: {THISAN: ., TRIGGER1_NAME: rise}
   children: [{BoxCollider: {trigger: true}, sign: {elevator: t}}])");
     visit({});
     EXPECT_TRUE(object("Up").active());
     the<elevator_mng>().GoUp();
     leave();
-    EXPECT_EQ(get<Animator>("Car").state, "Rise");
+    EXPECT_EQ(get<Animator>("Car").state, "Running");
     EXPECT_TRUE(object("Car").has_tag(untagged));
     visit({});
     EXPECT_FALSE(object("Up").active());
@@ -218,6 +219,23 @@ TEST_F(LevelScripting, DressingTurnsDriftsAndVaries) {
     EXPECT_TRUE(object("Moon").active());
     EXPECT_EQ(object("Statue").scale, (Vec2{-2, 2}));
     EXPECT_EQ(object("Label").scale, (Vec2{-1, 1}));
+}
+
+TEST_F(LevelScripting, TheSwitchMovesThePriorityAndLayersKeepUpWithTheCamera) {
+    set_up(R"(
+- {name: Eye, Camera: {}, CameraBrain: {}}
+- {name: Near, VirtualCamera: {priority: 1}}
+- {name: Far, at: [40, 9], VirtualCamera: {field_of_view: 80}}
+- {name: Fringe, PARALLEX: {cam: Eye, PARALLEXeffect: 1}, ScreenHeight: {cam: Eye, height: -0.5}}
+- {vcamswitcher: {cam0: Near, cam1: Far}})");
+    run_frames(1);
+    for (const std::size_t index : {1U, 1U, 2U}) the<vcamswitcher>().switch_to(index);
+    EXPECT_EQ(get<VirtualCamera>("Near").priority, 0);
+    EXPECT_EQ(get<VirtualCamera>("Far").priority, 1);
+    run(0.5);
+    const Rect view = the<Camera>().visible_rect();
+    EXPECT_GT(view.center().x, 10);
+    EXPECT_NEAR(distance(object("Fringe").position, {view.center().x, view.min.y}), 0, 0.001);
 }
 
 }  // namespace

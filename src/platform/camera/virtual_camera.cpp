@@ -113,9 +113,26 @@ void CameraBrain::drive() {
     camera->field_of_view = chosen->field_of_view + lens_gap_ * remaining;
 }
 
+void CameraBrain::call_followers() {
+    for (CameraFollower* follower : followers_) {
+        if (follower) follower->follow_camera();
+    }
+    followers_.clear();
+}
+
+void CameraFollower::late_update() {
+    auto* brain = scene().find<CameraBrain>();
+    if (brain && brain->running()) {
+        brain->followers_.emplace_back(this);
+    } else {
+        follow_camera();
+    }
+}
+
 void drive_cameras(const Scene& scene) {
     each_running(scene, &VirtualCamera::track);
     each_running(scene, &CameraBrain::drive);
+    each_running(scene, &CameraBrain::call_followers);
 }
 
 }  // namespace razmgah

@@ -42,6 +42,16 @@ public:
     Rect bounds{{-1e6F, -1e6F}, {1e6F, 1e6F}};  // the part of the world that may be seen
 };
 
+// The base of what is placed by where the camera is, and would tremble if it went by the frame before.
+class CameraFollower : public Component {
+public:
+    void start() override { late_update(); }
+    void late_update() override;
+
+    // Once a frame, after the cameras have moved.
+    virtual void follow_camera() = 0;
+};
+
 // Moves its object, and sets the lens of the Camera on it or below it. A Camera on a child is free to shake.
 class CameraBrain final : public Component {
 public:
@@ -52,8 +62,13 @@ public:
     float blend_time = 1;
 
 private:
-    VirtualCamera* choose() const;
+    friend class CameraFollower;
+    friend void drive_cameras(const Scene& scene);
 
+    VirtualCamera* choose() const;
+    void call_followers();
+
+    std::vector<Ref<CameraFollower>> followers_;  // of this frame
     Ref<VirtualCamera> live_;
     // How the picture differed from the live camera's at the switch; the blend lets that fade.
     Vec2 position_gap_;
