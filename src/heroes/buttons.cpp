@@ -1,0 +1,168 @@
+#include "heroes/buttons.hpp"
+
+#include "heroes/cooldowns.hpp"
+#include "heroes/hero_movement.hpp"
+#include "heroes/selection.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/clock/clock.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/scene/schema.hpp"
+#include "platform/ui/text.hpp"
+#include "shell/keys/statistics.hpp"
+#include "shell/layers.hpp"
+#include "shell/tags.hpp"
+
+namespace razmgah {
+namespace {
+
+void start_dash(dash& button, void (Hero_Movement::*at_once)(), void (Hero_Movement::*wound_up)()) {
+    button.Playerdash = button.scene().find_tagged(tags::player);
+    auto* hero = button.Playerdash ? button.Playerdash->get<Hero_Movement>() : nullptr;
+    if (hero) (hero->*(dashes_at_once(selected_hero(button.save())) ? at_once : wound_up))();
+}
+
+}  // namespace
+
+void HoldClick::describe(Schema<HoldClick>& schema) {
+    schema.field("Control", &HoldClick::Control);
+    schema.field("right", &HoldClick::right);
+    schema.field("left", &HoldClick::left);
+    schema.field("pointerDown", &HoldClick::pointerDown);
+    schema.field("pointerDownTimer", &HoldClick::pointerDownTimer);
+    schema.field("requiredHoldTime", &HoldClick::requiredHoldTime);
+    schema.field("onLongClick", &HoldClick::onLongClick);
+    schema.operation("Reset", &HoldClick::Reset);
+}
+
+void HoldClick::on_pointer_down() {
+    pointerDown = true;
+    auto* hero = scene().find<Hero_Movement>();
+    if (Control != "t" || !hero) return;
+    if (right == "t") {
+        hero->GoRight();
+    } else if (left == "t") {
+        hero->GoLeft();
+    }
+}
+
+void HoldClick::on_pointer_up() {
+    Reset();
+    if (auto* hero = Control == "t" ? scene().find<Hero_Movement>() : nullptr) hero->CancelWalk();
+}
+
+void HoldClick::update() {
+    if (!pointerDown) return;
+    pointerDownTimer += clock().delta();
+    if (pointerDownTimer < requiredHoldTime) return;
+    onLongClick.fire();
+    Reset();
+}
+
+void HoldClick::Reset() {
+    pointerDownTimer = 0;
+    pointerDown = false;
+}
+
+void dash::describe(Schema<dash>& schema) {
+    schema.operation("DashL", &dash::DashL);
+    schema.operation("DashR", &dash::DashR);
+}
+
+void dash::DashL() {
+    start_dash(*this, &Hero_Movement::DASHL, &Hero_Movement::DASHLstarter);
+}
+
+void dash::DashR() {
+    start_dash(*this, &Hero_Movement::DASHR, &Hero_Movement::DASHRstarter);
+}
+
+void shield::describe(Schema<shield>& schema) {
+    schema.field("a", &shield::a);
+    schema.field("pointerDown", &shield::pointerDown);
+    schema.field("pointerDownTimer", &shield::pointerDownTimer);
+    schema.field("requiredHoldTime", &shield::requiredHoldTime);
+    schema.field("SHIELDDMG", &shield::SHIELDDMG);
+    schema.field("shieldbroke", &shield::shieldbroke);
+    schema.operation("Startagain", &shield::Startagain);
+    schema.operation("Shield_DMG", &shield::Shield_DMG);
+    schema.operation("shield_end", &shield::shield_end);
+    schema.operation("Reset", &shield::Reset);
+}
+
+void shield::start() {
+    player = scene().find_tagged(tags::player);
+    Startagain();
+}
+
+void shield::Startagain() {
+    a = 12;
+    for (const int node : {5, 17}) {
+        if (save().get(keys::hero_skill(heroes::omid, node))) a += 5;
+    }
+    if (selected_hero(save()) == heroes::omid && save().get(keys::stone_equipped(4))) a += 3;
+    if (SHIELDDMG) SHIELDDMG->set_number(a);
+}
+
+void shield::on_pointer_down() {
+    player = scene().find_tagged(tags::player);
+    pointerDown = true;
+    if (!player) return;
+    player->layer = layers::shielded;
+    if (auto* hero = player->get<Hero_Movement>()) hero->stop();
+    if (auto* animator = player->get<Animator>()) {
+        animator->set_trigger("shield");
+        animator->reset_trigger("shieldoff");
+    }
+}
+
+void shield::Reset() {
+    pointerDownTimer = 0;
+    pointerDown = false;
+    if (!player) return;
+    player->layer = layers::hero;
+    if (auto* hero = player->get<Hero_Movement>()) hero->runandwalk();
+    if (auto* animator = player->get<Animator>()) animator->set_trigger("shieldoff");
+}
+
+void shield::Shield_DMG() {
+    a = saturating_add(a, -1);
+    if (SHIELDDMG) SHIELDDMG->set_number(a);
+    if (a <= 0) shield_end();
+}
+
+void shield::shield_end() {
+    auto* hero = player ? player->get<Hero_Movement>() : nullptr;
+    if (hero && save().get(keys::hero_skill(heroes::omid, 16))) hero->heal_by(2);
+    if (auto* button = object().get<buttondisabler>()) button->startercntdwn();
+    Reset();
+    if (shieldbroke) shieldbroke->play();
+}
+
+void timecounter::describe(Schema<timecounter>& schema) {
+    schema.field("shieldsnd", &timecounter::shieldsnd);
+    schema.field("playedTime", &timecounter::playedTime);
+    schema.field("blood", &timecounter::blood);
+    schema.field("block", &timecounter::block);
+    schema.operation("bldui", &timecounter::bldui);
+    schema.operation("blockui", &timecounter::blockui);
+}
+
+void timecounter::start() {
+    playedTime = save().get(keys::play_time);
+}
+
+// After some hours a float rounds a frame's length up or down by a good part of it, so the rest is carried over.
+void timecounter::update() {
+    const double total = double(playedTime) + uncounted_ + clock().delta();
+    playedTime = float(total);
+    uncounted_ = std::isfinite(total) ? total - playedTime : 0;
+    save().set(keys::play_time, playedTime);
+}
+
+void timecounter::blockui() {
+    block.activate();
+    if (shieldsnd) shieldsnd->play();
+}
+
+}  // namespace razmgah

@@ -1,0 +1,82 @@
+// The HUD's buttons that work the hero directly, and the counter of time played.
+#pragma once
+
+#include "platform/scene/component.hpp"
+#include "platform/scene/wired_event.hpp"
+
+namespace razmgah {
+
+class AudioSource;
+class Text;
+
+// A button that walks while it is held, or fires after a long press.
+class HoldClick : public Component {
+public:
+    static void describe(Schema<HoldClick>& schema);
+
+    void on_pointer_down() override;
+    void on_pointer_up() override;
+    void update() override;
+
+    void Reset();
+
+    std::string Control = "f";  // "t" makes it a walking button
+    std::string right, left;    // "t" marks its direction
+    bool pointerDown = false;
+    float pointerDownTimer = 0;
+    float requiredHoldTime = 0;
+    WiredEvent onLongClick;
+};
+
+class dash : public Component {
+public:
+    static void describe(Schema<dash>& schema);
+
+    void DashL();
+    void DashR();
+
+    Ref<SceneObject> Playerdash;
+};
+
+// Keeps the player's shield up for as long as it is held, or until its blocks are used up.
+class shield : public Component {
+public:
+    static void describe(Schema<shield>& schema);
+
+    void start() override;
+    void on_pointer_down() override;
+    void on_pointer_up() override { Reset(); }
+
+    void Startagain();  // back to all blocks
+    void Shield_DMG();  // one blocked hit
+    void shield_end();  // it breaks
+    void Reset();       // lowers it
+
+    int a = 0;  // blocks left
+    Ref<SceneObject> player;
+    bool pointerDown = false;
+    float pointerDownTimer = 0, requiredHoldTime = 0;  // no time limits the hold
+    Ref<Text> SHIELDDMG;
+    Ref<AudioSource> shieldbroke;
+};
+
+// Adds up the time played, and shows the overlays of a hit and of a block, which hide themselves.
+class timecounter : public Component {
+public:
+    static void describe(Schema<timecounter>& schema);
+
+    void start() override;
+    void update() override;
+
+    void bldui() { blood.activate(); }
+    void blockui();
+
+    Ref<AudioSource> shieldsnd;
+    float playedTime = 0;
+    Ref<SceneObject> blood, block;
+
+private:
+    double uncounted_ = 0;  // what `playedTime` has been too coarse to take up
+};
+
+}  // namespace razmgah
