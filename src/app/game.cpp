@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "heroes/components.hpp"
 #include "platform/engine.hpp"
 #include "progression/components.hpp"
 #include "quests/components.hpp"
@@ -12,6 +13,7 @@ Registry game_registry() {
     Registry registry;
     register_platform(registry);
     register_shell(registry);
+    register_heroes(registry);
     register_quests(registry);
     register_world(registry);
     register_progression(registry);

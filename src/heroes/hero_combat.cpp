@@ -14,6 +14,7 @@
 #include "platform/physics/physics.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
+#include "shell/game_over.hpp"
 #include "shell/keys/run.hpp"
 #include "shell/layers.hpp"
 #include "shell/tags.hpp"
@@ -215,6 +216,7 @@ void Hero_Combat::Attack() {
         play(hit);
         if (auto* hero = object().get<Hero_Movement>()) hero->stop();
         trigger("deflect");
+        if (auto* game = scene().find<gamemanager>()) game->hittingshield();
     }
     if (!within_reach(havalayers).empty()) play(hit);
     c = 0;

@@ -33,9 +33,9 @@ public:
     int heroclass = 0;
     Ref<Animator> attack;
     int lightdmg = 0, heavydmg = 0;
-    int speardmg = 45;     // also that of Mahan's and Arsalan's special swings
-    int arrowlaser = 50;   // of Arash's special
-    int attackdamage = 0;  // of the swing in progress
+    int speardmg = 45;                          // also that of Mahan's and Arsalan's special swings
+    int arrowlaser = 50;                        // of Arash's special
+    int attackdamage = 0;                       // of the swing in progress
     float attackrate = 0, attackrateheavy = 0;  // how long the buttons stay locked, in seconds
     std::string LIGHTORHEAVY;                   // "l" or "h": the last attack
     int rand_a = 0;                             // which light swing is next

@@ -17,6 +17,7 @@
 #include "platform/scene/schema.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "shell/game_over.hpp"
 #include "shell/keys/fighter.hpp"
 #include "shell/keys/statistics.hpp"
 #include "shell/tags.hpp"
@@ -183,6 +184,7 @@ void Hero_Movement::Die() {
     object().set_tag(tags::dead_player);
     if (auto* combat = object().get<Hero_Combat>()) combat->set_enabled(false);
     if (auto* body = object().get<Collider>()) body->set_enabled(false);
+    if (auto* game = scene().find<gamemanager>()) game->endgame();
     if (animator) animator->set_flag("death", true);
     if (dead) dead->play();
 }

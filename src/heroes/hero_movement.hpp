@@ -92,8 +92,8 @@ public:
 
     float starthealth = 0;  // the maximum
     float health = 0;
-    int regnatehp = 1;  // health regenerates up to this
-    int deathtrue = 0;  // revives used
+    int regnatehp = 1;                     // health regenerates up to this
+    int deathtrue = 0;                     // revives used
     int MShealcount = 0, mshealmax = 0;    // stone 14: hits taken, and 1 once it has healed
     int MShealcount2 = 0, mshealmax2 = 0;  // stone 15: kills, likewise
     Template smallblood, bigblood;

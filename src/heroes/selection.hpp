@@ -11,20 +11,20 @@ namespace razmgah {
 namespace heroes {
 // The values of the key `keys::hero`.
 enum : int {
-    barzin,     // clay bombs
-    azar,       // naphtha bombs
-    garshasp,   // rage
-    gordafarid, // spear
-    omid,       // shield
-    bita,       // disk and burning blade
-    arash,      // bow
-    mahan,      // firecrackers
-    simin,      // staff, heal and revive
-    jamshid,    // magic bolts
-    siavash,    // shield power
-    nahid,      // knives
-    bahador,    // poison
-    arsalan,    // thunder
+    barzin,      // clay bombs
+    azar,        // naphtha bombs
+    garshasp,    // rage
+    gordafarid,  // spear
+    omid,        // shield
+    bita,        // disk and burning blade
+    arash,       // bow
+    mahan,       // firecrackers
+    simin,       // staff, heal and revive
+    jamshid,     // magic bolts
+    siavash,     // shield power
+    nahid,       // knives
+    bahador,     // poison
+    arsalan,     // thunder
     count
 };
 }  // namespace heroes

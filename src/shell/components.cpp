@@ -7,6 +7,7 @@
 #include "shell/layers.hpp"
 #include "shell/pause.hpp"
 #include "shell/scene_change.hpp"
+#include "shell/sound.hpp"
 
 namespace razmgah {
 
@@ -14,6 +15,10 @@ void register_shell(Registry& registry) {
     for (const auto& [name, layer] : layers::by_name) registry.add_layer(name, layer);
 
     registry.add<firsttime>("firsttime");
+    registry.add<SoundManager>("SoundManager");
+    registry.add<WalkandRunSND>("WalkandRunSND");
+    registry.add<shield_snd>("shield_snd");
+    registry.add<playsound>("playsound");
     registry.add<CoinManager>("CoinManager");
     registry.add<materialshower>("materialshower");
     registry.add<Collisionoff>("Collisionoff");

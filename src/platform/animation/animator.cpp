@@ -143,7 +143,8 @@ void Animator::follow_transitions(Playback& playback) {
     const Machine::State& current = playback.state();
     for (const std::size_t trigger : current.clears) playback.values[trigger] = 0;
 
-    const auto* transition = current.is_final ? nullptr : playback.first_open(playback.machine->from_any_state, true);
+    const bool held = current.is_final || playback.time < current.hold;
+    const auto* transition = held ? nullptr : playback.first_open(playback.machine->from_any_state, true);
     if (!transition) transition = playback.first_open(current.transitions, false);
     if (!transition) return;
 

@@ -62,10 +62,11 @@ void set_clip(Machine::State& state, std::shared_ptr<const Clip> clip, const Nod
 }
 
 void parse_state(Machine& machine, Machine::State& state, const Node& node) {
-    node.allow_keys({"clip", "speed", "speed_by", "fade", "final", "clear", "tracks", "events", "go"});
+    node.allow_keys({"clip", "speed", "speed_by", "fade", "hold", "final", "clear", "tracks", "events", "go"});
     state.speed = node.number_or("speed", state.speed);
     if (node["speed_by"]) state.speed_parameter = index_of(machine.parameters, node["speed_by"], "number");
     state.fade = node.number_or("fade", state.fade);
+    state.hold = node.number_or("hold", state.hold);
     state.is_final = node["final"] && node["final"].flag();
     for (const Node& trigger : node["clear"].items()) {
         state.clears.push_back(index_of(machine.parameters, trigger, "trigger"));

@@ -38,6 +38,7 @@ struct Machine {
         float speed = 1;
         std::optional<std::size_t> speed_parameter;
         float fade = 0.08F;  // seconds over which the previous pose blends into this one
+        float hold = 0;      // the clip time up to which the transitions from any state wait
         bool is_final = false;
     };
 
