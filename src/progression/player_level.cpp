@@ -7,6 +7,7 @@
 #include "platform/store/save_store.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "quests/quest_track.hpp"
 #include "shell/currency.hpp"
 #include "shell/keys/profile.hpp"
 #include "shell/tags.hpp"
@@ -79,6 +80,7 @@ void levelsystem::levelupenemykill() {
 
 void levelsystem::levelup() {
     gain(1);
+    if (auto* quests = scene().find<Quest_track>()) quests->OnstartQuestGeneral();
 }
 
 void levelsystem::Levelupset() {

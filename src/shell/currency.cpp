@@ -7,6 +7,7 @@
 #include "platform/store/save_store.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "quests/quest_track.hpp"
 #include "shell/keys/profile.hpp"
 #include "shell/keys/progress.hpp"
 #include "shell/keys/statistics.hpp"
@@ -96,6 +97,7 @@ void CoinManager::ADDHealMS() {
 
 void CoinManager::AddcoinEvil() {
     grant_with_pop_up(final_evil_reward);
+    check_hero_quests();
     save().add(keys::final_evil_kills);
 }
 
@@ -103,6 +105,7 @@ void CoinManager::ADDCoinGUARDIAN() {
     show_coin_text();
     award_world_key();
     grant_with_pop_up(guardian_reward);
+    check_hero_quests();
 }
 
 void CoinManager::ADDSkill() {
@@ -128,6 +131,10 @@ void CoinManager::grant_with_pop_up(int coins) {
 void CoinManager::show_coin_text() {
     if (text3) text3->object().deactivate();
     if (text) text->object().activate();
+}
+
+void CoinManager::check_hero_quests() {
+    if (auto* quests = scene().find<Quest_track>()) quests->OnstartQuestCH();
 }
 
 void CoinManager::award_world_key() {

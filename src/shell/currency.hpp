@@ -54,6 +54,7 @@ private:
     void grant(int coins);
     void grant_with_pop_up(int coins);
     void show_coin_text();
+    void check_hero_quests();
     void award_world_key();
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio_source.hpp"
 #include "platform/clock/random.hpp"
+#include "platform/core/log.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
@@ -14,6 +15,9 @@
 #include "shell/keys/run.hpp"
 #include "shell/keys/statistics.hpp"
 #include "shell/tags.hpp"
+#include "world/backdrop.hpp"
+#include "world/movers.hpp"
+#include "world/timers.hpp"
 
 namespace razmgah {
 namespace {
@@ -129,6 +133,7 @@ void newmode_mng::update() {
     if (save().get(keys::points_pulse) != 1) return;
     save().set(keys::points_pulse, 0);
     if (!pointer) return;
+    if (auto* pulse = pointer->get<animator_trigger_this>()) pulse->ANIMTG1();
     if (auto* sound = pointer->get<AudioSource>()) sound->play();
 }
 
@@ -177,9 +182,10 @@ void newmode_mng::ResetALL() {
     }
 }
 
-void newmode_mng::change_music(SceneObject* rising, SceneObject* falling, SceneObject* /*finisher*/) {
+void newmode_mng::change_music(SceneObject* rising, SceneObject* falling, SceneObject* finisher) {
     if (rising) rising->activate();
     if (falling) falling->deactivate();
+    if (auto* event = finisher ? finisher->get<DoEvent>() : nullptr) event->set_enabled(true);
 }
 
 void newmode_mng::talk_to(Npc npc) {
@@ -214,6 +220,17 @@ void MUSIC_ON::describe(Schema<MUSIC_ON>& schema) {
     relay("musicONCALM", &newmode_mng::audioCalmupper);
     relay("musicOFF", &newmode_mng::audiolower);
     relay("musicOFFCALM", &newmode_mng::audioCalmlower);
+    schema.operation("Switch_cam0", &MUSIC_ON::Switch_cam0);
+    schema.operation("Switch_cam1", &MUSIC_ON::Switch_cam1);
+}
+
+void MUSIC_ON::Switch_cam0() {
+    switch_camera(0);
+    log_debug("awwwwwwwwwwww");
+}
+
+void MUSIC_ON::switch_camera(std::size_t index) {
+    if (auto* switcher = scene().find<vcamswitcher>()) switcher->switch_to(index);
 }
 
 void getpoint::describe(Schema<getpoint>& schema) {

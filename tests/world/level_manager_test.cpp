@@ -1,5 +1,6 @@
 #include "world/level_manager.hpp"
 
+#include "platform/animation/animator.hpp"
 #include "platform/physics/collider.hpp"
 #include "shell/keys/progress.hpp"
 #include "shell/keys/run.hpp"
@@ -58,6 +59,17 @@ TEST_F(LevelManager, AChunksTriggerBuildsOnce) {
     stage_endless_run();
     for (const float x : {5.F, 0.F, 5.F}) move_player(x);
     EXPECT_EQ(marker().world_position().x, 20);
+}
+
+TEST_F(LevelManager, AStarAddsItsPointsOnceAndPulsesTheCounter) {
+    stage_level("{use: point_star, with: {points: 3}, at: [5, 0]}");
+    move_player(5);
+    EXPECT_EQ(get<Animator>("PointCounter").state, "Pulse");
+    for (const float x : {1.F, 5.F}) move_player(x);
+    run(0.5);
+    EXPECT_EQ(get<Animator>("PointCounter").state, "Rest");
+    EXPECT_EQ(text_of("PointCounter/Amount"), "3");
+    EXPECT_EQ(save().get(keys::run_kills), 1);
 }
 
 TEST_F(LevelManager, ATalkIsCountedAndClosesItsSign) {
