@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "heroes/hero_movement.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
@@ -110,6 +111,7 @@ void levelsystem::raise_level() {
     if (auto* coins = scene().find<CoinManager>()) coins->ADDSkill();
     scene().spawn(levelupscreen, object().world_position());
     player1 = scene().find_tagged(tags::player);
+    if (auto* hero = player1 ? player1->get<Hero_Movement>() : nullptr) hero->HealOnLevelUp();
     set_bar(0);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/currency.hpp"
 
+#include "heroes/hero_movement.hpp"
 #include "platform/clock/random.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/scene.hpp"
@@ -93,6 +94,11 @@ void CoinManager::ADDCoinMs() {
 
 void CoinManager::ADDHealMS() {
     show_coin_text();
+    if (random().range(0, 10) != 3) return;
+    if (auto* hero = scene().find<Hero_Movement>()) {
+        hero->health += 2;
+        hero->Healthui();
+    }
 }
 
 void CoinManager::AddcoinEvil() {

@@ -10,6 +10,7 @@
 #include "shell/keys/profile.hpp"
 #include "shell/keys/run.hpp"
 #include "shell/scene_change.hpp"
+#include "shell/sound.hpp"
 #include "shell/tags.hpp"
 #include "world/level_manager.hpp"
 
@@ -71,6 +72,7 @@ void gamemanager::SLOW() {
 
 void gamemanager::PLSTOP() {
     player = scene().find_tagged(tags::player);
+    if (auto* steps = player ? player->get<WalkandRunSND>() : nullptr) steps->stop();
 }
 
 void gamemanager::PLMOVE() {

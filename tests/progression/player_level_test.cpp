@@ -1,5 +1,6 @@
 #include "progression/player_level.hpp"
 
+#include "heroes/hero_movement.hpp"
 #include "platform/ui/image.hpp"
 #include "shell/keys/profile.hpp"
 #include "support/services_stage.hpp"
@@ -50,6 +51,16 @@ TEST_F(PlayerLevel, AFullBarGivesOneLevelAndAPointUnlessPointsAreLocked) {
     system.levelup();
     run_frames(1);
     EXPECT_EQ(save().get(keys::skill_points), 2);
+}
+
+TEST_F(PlayerLevel, ALevelHealsTheHero) {
+    stage("[{levelsystem: {}}, {tag: Player, Hero_Movement: {}}]");
+    Hero_Movement& hero = the<Hero_Movement>();
+    hero.starthealth = 100;
+    hero.health = 30;
+    the<levelsystem>().levelup();
+    run_frames(1);
+    EXPECT_EQ(hero.health, 100);
 }
 
 TEST_F(PlayerLevel, TheTopLevelKeepsItsFullBar) {
