@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "enemies/components.hpp"
 #include "heroes/components.hpp"
 #include "platform/engine.hpp"
 #include "progression/components.hpp"
@@ -14,6 +15,7 @@ Registry game_registry() {
     register_platform(registry);
     register_shell(registry);
     register_heroes(registry);
+    register_enemies(registry);
     register_quests(registry);
     register_world(registry);
     register_progression(registry);

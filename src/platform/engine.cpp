@@ -14,6 +14,7 @@
 #include "platform/drawing/camera.hpp"
 #include "platform/drawing/components.hpp"
 #include "platform/input/input.hpp"
+#include "platform/paths/seeker.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/scene_loader.hpp"
@@ -27,6 +28,7 @@ namespace razmgah {
 void register_platform(Registry& registry) {
     register_physics(registry);
     register_terrain(registry);
+    register_paths(registry);
     register_camera(registry);
     register_animation(registry);
     register_audio(registry);

@@ -1,0 +1,44 @@
+#include "enemies/components.hpp"
+
+#include "enemies/bomber.hpp"
+#include "enemies/bosses.hpp"
+#include "enemies/enemy_shield.hpp"
+#include "enemies/fittings.hpp"
+#include "enemies/flight.hpp"
+#include "enemies/footing.hpp"
+#include "enemies/melee_attack.hpp"
+#include "enemies/melee_enemy.hpp"
+#include "enemies/props.hpp"
+#include "enemies/ranged_enemy.hpp"
+#include "enemies/shots.hpp"
+#include "platform/scene/registry.hpp"
+
+namespace razmgah {
+
+void register_enemies(Registry& registry) {
+    registry.add<EnemyBase>("EnemyBase");
+    registry.add<ENEMYARROWMAN>("ENEMYARROWMAN");
+    registry.add<Enemytrap>("Enemytrap");
+    registry.add<enemycombat>("enemycombat");
+    registry.add<enemycombatlvl>("enemycombatlvl");
+    registry.add<PL_FINDER>("PL_FINDER");
+    registry.add<projectile>("projectile");
+    registry.add<arrowshot>("arrowshot");
+    registry.add<enemyfire>("enemyfire");
+    registry.add<enemyfirestay>("enemyfirestay");
+    registry.add<enemySPatackSND>("enemySPatackSND");
+    registry.add<BOMBERCODE>("BOMBERCODE");
+    registry.add<enemyobject>("enemyobject");
+    registry.add<enshield>("enshield");
+    registry.add<enemyAI>("enemyAI");
+    registry.add<bossevent>("bossevent");
+    registry.add<BossBaseChoice>("BossBaseChoice");
+    registry.add<bossrespawn>("bossrespawn");
+    registry.add<BreakingShield>("BreakingShield");
+    registry.add<Footing>("Footing");
+    registry.add<WorldStrength>("WorldStrength");
+    registry.add<Unmirrored>("Unmirrored");
+    registry.add<AlongFlight>("AlongFlight");
+}
+
+}  // namespace razmgah

@@ -1,0 +1,52 @@
+#include "enemies/fittings.hpp"
+
+#include "enemies/bomber.hpp"
+#include "enemies/enemy.hpp"
+#include "enemies/melee_attack.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/scene/schema.hpp"
+#include "shell/keys/statistics.hpp"
+#include "shell/tags.hpp"
+
+namespace razmgah {
+namespace {
+
+constexpr std::pair<IntKey, float> strength_by_world[] = {
+    {keys::world_kills(2), 1.15F}, {keys::world_kills(3), 1.3F}, {keys::world_kills(4), 1.45F},
+    {keys::world_kills(5), 1.6F},  {keys::world_kills(6), 1.8F}, {keys::end_world_kills, 2},
+};
+
+}  // namespace
+
+void WorldStrength::start() {
+    auto* enemy = object().get<Enemy>();
+    for (const auto& [world, strength] : strength_by_world) {
+        if (!enemy || enemy->world != world.name()) continue;
+        const auto raise = [factor = strength](float& value) { value = std::round(value * factor); };
+        raise(enemy->starthealth);
+        raise(enemy->starthealthSH);
+        if (auto* hit_box = object().get<Enemytrap>()) raise(hit_box->attackdamage);
+        if (auto* bomb = object().get<BOMBERCODE>()) raise(bomb->attackdamage);
+    }
+}
+
+void Unmirrored::describe(Schema<Unmirrored>& schema) {
+    schema.field("towards_player", &Unmirrored::towards_player);
+}
+
+void Unmirrored::late_update() {
+    bool flip = false;
+    for (const SceneObject* each = &object(); each; each = each->parent()) flip ^= each->scale.x < 0;
+    if (const SceneObject* player = towards_player ? scene().find_tagged(tags::player) : nullptr) {
+        flip ^= player->world_position().x < object().world_position().x;
+    }
+    if (flip) object().scale.x = -object().scale.x;
+}
+
+void AlongFlight::late_update() {
+    const Rigidbody* body = Rigidbody::at_or_above(&object());
+    if (body && body->velocity != Vec2{}) object().rotation = degrees(std::atan2(body->velocity.y, body->velocity.x));
+}
+
+}  // namespace razmgah

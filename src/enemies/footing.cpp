@@ -1,0 +1,98 @@
+#include "enemies/footing.hpp"
+
+#include "enemies/enemy.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/engine.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/scene/schema.hpp"
+#include "shell/layers.hpp"
+
+namespace razmgah {
+namespace {
+
+// Looking around is the costly part, so it is done only after some way or some time.
+constexpr float way_between_looks = 0.2F;
+constexpr int steps_between_looks = 12;
+
+constexpr float knee_height = 0.5F;
+constexpr float deepest_step_down = 2.2F;
+constexpr float longest_corpse_fall = 12;
+constexpr float queue_gap = 0.75F;
+constexpr float queue_release_gap = 1.1F;  // wider, so that the one behind does not start and stop all the time
+constexpr float same_reach = 0.3F;
+
+}  // namespace
+
+void Footing::describe(Schema<Footing>& schema) {
+    schema.field("half_width", &Footing::half_width);
+}
+
+void Footing::start() {
+    enemy_ = object().get<Enemy>();
+    place_ = object().world_position();
+}
+
+void Footing::fixed_update() {
+    Enemy* enemy = enemy_;
+    if (!enemy || !enemy->rb2d || !enemy->animator) return;
+    place_ = object().world_position();
+    if (!enemy->alive()) {
+        lay_corpse_down();
+        return;
+    }
+    if (--steps_to_next_look_ <= 0 || distance(place_, looked_from_) > way_between_looks) look_around(*enemy);
+
+    const auto is_open = [this](float direction) { return direction > 0 ? right_open_ : left_open_; };
+    const float facing = object().scale.x;
+    const bool held = queueing_ || !is_open(facing) || !enemy->player1;
+    enemy->animator->set_flag("held", held);
+
+    float& speed = enemy->rb2d->velocity.x;
+    const bool advances = speed * facing > 0;
+    if (advances ? held || !enemy->animator->in_state("Walk") : !is_open(speed)) speed = 0;
+}
+
+void Footing::look_around(const Enemy& enemy) {
+    steps_to_next_look_ = steps_between_looks;
+    looked_from_ = place_;
+    stop_range_ = enemy.stoprange;
+    if (!enemy.player1 || distance(place_, enemy.player1->world_position()) > enemy.angerrange + 1) return;
+    left_open_ = can_step(-1);
+    right_open_ = can_step(1);
+    queueing_ = is_behind_fellow(enemy);
+}
+
+bool Footing::can_step(float direction) const {
+    const Vec2 ahead = place_ + Vec2{direction * (half_width + way_between_looks), knee_height};
+    const auto hit = engine().physics().raycast(ahead, {0, -1}, knee_height + deepest_step_down,
+                                                {layers::ground, layers::enemy_sensor});
+    // A ray that starts inside something has met a wall.
+    return hit && (hit->distance > 0 || hit->collider->trigger);
+}
+
+bool Footing::is_behind_fellow(const Enemy& enemy) const {
+    const float direction = enemy.player1->world_position().x < place_.x ? -1 : 1;
+    const float gap = queueing_ ? queue_release_gap : queue_gap;
+    bool is_older = true;  // of two on one spot, the older goes first
+    for (const Component* component : scene().find_all(type_id<Footing>())) {
+        const auto& fellow = static_cast<const Footing&>(*component);
+        if (&fellow == this) is_older = false;
+        const float lead = (fellow.place_.x - place_.x) * direction;
+        if (lead < 0 || lead > gap || (lead == 0 && !is_older)) continue;
+        // One that fights from farther away is walked past.
+        const bool in_the_way = fellow.stop_range_ <= stop_range_ + same_reach;
+        if (fellow.enabled() && in_the_way && std::abs(fellow.place_.y - place_.y) < 1) return true;
+    }
+    return false;
+}
+
+// Death freezes the height, which would leave one that was killed in a fall hanging in the air.
+void Footing::lay_corpse_down() {
+    const auto ground =
+        engine().physics().raycast(place_ + Vec2{0, knee_height}, {0, -1}, longest_corpse_fall, {layers::ground});
+    if (ground && ground->distance > 0) object().set_world_position(ground->point);
+    set_enabled(false);
+}
+
+}  // namespace razmgah

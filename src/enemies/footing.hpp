@@ -1,0 +1,37 @@
+// Keeps a walking enemy from going where the chase alone would take it.
+#pragma once
+
+#include "platform/scene/binding.hpp"
+
+namespace razmgah {
+
+class Enemy;
+
+// The enemy stops at pits, walls and fences, waits behind its fellows, and advances only in its "Walk" state. While
+// it has to wait, its animator has the flag "held".
+class Footing : public Component {
+public:
+    static void describe(Schema<Footing>& schema);
+
+    void start() override;
+    void fixed_update() override;
+
+    float half_width = 0.3F;
+
+private:
+    void look_around(const Enemy& enemy);
+    bool can_step(float direction) const;
+    bool is_behind_fellow(const Enemy& enemy) const;
+    void lay_corpse_down();
+
+    Ref<Enemy> enemy_;
+    Vec2 place_;
+    Vec2 looked_from_;
+    float stop_range_ = 0;
+    int steps_to_next_look_ = 0;
+    bool left_open_ = true;
+    bool right_open_ = true;
+    bool queueing_ = false;
+};
+
+}  // namespace razmgah

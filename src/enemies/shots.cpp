@@ -1,0 +1,261 @@
+#include "enemies/shots.hpp"
+
+#include "enemies/melee_attack.hpp"
+#include "enemies/melee_enemy.hpp"
+#include "heroes/hero_movement.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/clock/clock.hpp"
+#include "platform/clock/random.hpp"
+#include "platform/engine.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/scene/schema.hpp"
+#include "platform/store/save_store.hpp"
+#include "shell/keys/heroes.hpp"
+#include "shell/keys/run.hpp"
+#include "shell/layers.hpp"
+#include "shell/tags.hpp"
+
+namespace razmgah {
+namespace {
+
+constexpr FlagKey stone_against_bolts = keys::stone_equipped(7);
+constexpr FlagKey stone_against_arrows = keys::stone_equipped(19);
+constexpr FlagKey stone_against_magic = keys::stone_equipped(20);
+constexpr int weaker_bolts_perk = 9;
+constexpr int raging_hero = 2;
+constexpr float high_aim = 3.8F;
+constexpr Vec2 above_patient{0, 5};
+constexpr std::size_t volley_size = 4;
+
+std::vector<Ref<SceneObject>> living_enemies(const Scene& scene) {
+    const auto found = scene.find_all_tagged(tags::enemy);
+    return {found.begin(), found.end()};
+}
+
+// Never past the goal; a negative step moves away from it.
+void move_towards(SceneObject& object, Vec2 goal, float step) {
+    const Vec2 here = object.world_position();
+    object.set_world_position(distance(here, goal) <= step ? goal : here + normalized(goal - here) * step);
+}
+
+}  // namespace
+
+void projectile::describe(Schema<projectile>& schema) {
+    schema.field("projectile_name", &projectile::projectile_name);
+    schema.field("heal", &projectile::heal);
+    schema.field("badaim", &projectile::badaim);
+    schema.field("upper", &projectile::upper);
+    schema.field("attackpoint", &projectile::attackpoint);
+    schema.field("attackrange", &projectile::attackrange);
+    schema.field("attackdamage", &projectile::attackdamage);
+    schema.field("enemylayers", &projectile::enemylayers);
+    schema.field("realenemylayers", &projectile::realenemylayers);
+    schema.field("speed", &projectile::speed);
+    schema.field("destroyparticle", &projectile::destroyparticle);
+    schema.field("des_time", &projectile::des_time);
+    schema.field("player", &projectile::player);
+    schema.field("enemy_S", &projectile::enemy_S);
+    schema.field("a", &projectile::a);
+    schema.field("b", &projectile::b);
+    schema.field("c", &projectile::c);
+    schema.field("d", &projectile::d);
+    schema.field("targeten", &projectile::targeten);
+    schema.field("rb", &projectile::rb);
+    schema.operation("Attack", &projectile::Attack);
+    schema.operation("Heal", &projectile::Heal);
+    schema.operation("DISABLER", &projectile::DISABLER);
+}
+
+void projectile::start() {
+    c = badaim == "t" ? float(random().range(-3, 7)) : upper == "t" ? high_aim : 0;
+    player = scene().find_tagged(tags::player_head);
+    enemy_S = living_enemies(scene());
+    a = int(enemy_S.size());
+    b = random().range(0, a);
+    if (save().get(stone_against_bolts)) speed -= 0.1F;
+    if (heal == "f") launch_at_hero();
+    if (heal == "t") move_above_enemy();
+    attackdamage = saturating_add(attackdamage, -damage_relief());
+    DISABLER();
+}
+
+int projectile::damage_relief() const {
+    int relief = save().get(keys::perk) == weaker_bolts_perk ? 2 : 0;
+    if (save().get(stone_against_bolts)) ++relief;
+    if (projectile_name == "arrow" && save().get(stone_against_arrows)) ++relief;
+    if (projectile_name == "magic" && save().get(stone_against_magic)) ++relief;
+    return relief;
+}
+
+void projectile::launch_at_hero() {
+    if (!rb || !player) return;
+    rb->velocity = normalized(player->world_position() + Vec2{0, c} - object().world_position()) * speed;
+}
+
+void projectile::move_above_enemy() {
+    if (enemy_S.empty()) return;
+    targeten = enemy_S[std::size_t(b)]->world_position() + above_patient;
+    move_towards(object(), targeten, float(a) * speed * clock().delta());
+}
+
+void projectile::DISABLER() {
+    object().destroy_after(des_time);
+}
+
+void projectile::on_trigger_enter(Collider& other) {
+    if (heal == "t") {
+        Heal();
+        burst();
+        object().destroy();
+    } else if (heal == "f" && other.object().layer == layers::shielded) {
+        use_up_block(scene());
+        burst();
+        object().destroy();
+    } else if (heal == "f" && other.object().has_tag(tags::player)) {
+        Attack();
+        burst();
+    }
+}
+
+void projectile::Attack() {
+    const auto found = within_reach(enemylayers);
+    if (found.empty() || d != 0) return;
+    if (auto* hero = found.front()->object().get<Hero_Movement>()) {
+        hero->takedamage(float(attackdamage));
+        if (save().get(keys::hero) == raging_hero) hero->getraged();
+    }
+    d = 1;
+    object().destroy();
+}
+
+void projectile::Heal() {
+    for (const Collider* collider : within_reach(realenemylayers)) {
+        if (auto* enemy = collider->object().get<EnemyBase>()) enemy->Heal(attackdamage);
+    }
+}
+
+std::vector<Collider*> projectile::within_reach(LayerMask mask) const {
+    if (!attackpoint) return {};
+    return engine().physics().overlap_circle(attackpoint->world_position(), attackrange, mask);
+}
+
+void projectile::burst() {
+    scene().spawn(destroyparticle, object().world_position());
+}
+
+void arrowshot::describe(Schema<arrowshot>& schema) {
+    schema.field("multiple", &arrowshot::multiple);
+    schema.field("projectile", &arrowshot::projectile);
+    schema.field("projectile1", &arrowshot::projectile1);
+    schema.field("projectile2", &arrowshot::projectile2);
+    schema.field("shootplace", &arrowshot::shootplace);
+    schema.field("shootplaces", &arrowshot::shootplaces);
+    schema.field("enemy_S", &arrowshot::enemy_S);
+    schema.operation("shot", &arrowshot::shot);
+    schema.operation("shotmultiple", &arrowshot::shotmultiple);
+    schema.operation("shotmorethanone", &arrowshot::shotmorethanone);
+    schema.operation("shotPIS", &arrowshot::shotPIS);
+    schema.operation("heal", &arrowshot::heal);
+}
+
+void arrowshot::shot() {
+    multiple == "t" ? shotmultiple() : fire(projectile, shootplace);
+}
+
+void arrowshot::shotmultiple() {
+    for (std::size_t place = 0; place < volley_size; ++place) fire_from(place);
+}
+
+void arrowshot::shotmorethanone() {
+    fire(random().pick(std::array{projectile, projectile1, projectile2}), shootplace);
+}
+
+void arrowshot::shotPIS() {
+    fire_from(1);
+}
+
+void arrowshot::heal() {
+    enemy_S = living_enemies(scene());
+    for (std::size_t left = enemy_S.size(); left > 0; --left) fire(projectile, shootplace);
+}
+
+void arrowshot::fire(Template bolt, const SceneObject* place) {
+    if (place) scene().spawn(bolt, place->world_position());
+}
+
+void arrowshot::fire_from(std::size_t place) {
+    if (place < shootplaces.size()) fire(projectile, shootplaces[place]);
+}
+
+template <class T>
+void RhythmicShooter::describe_rhythm(Schema<T>& schema) {
+    schema.field("timebtwshot", &RhythmicShooter::timebtwshot);
+    schema.field("starttimebwwshot", &RhythmicShooter::starttimebwwshot);
+    schema.field("projectile", &RhythmicShooter::projectile);
+    schema.field("player", &RhythmicShooter::player);
+}
+
+void RhythmicShooter::count_down(const SceneObject* muzzle) {
+    if (timebtwshot > 0) {
+        timebtwshot -= clock().delta();
+        return;
+    }
+    if (muzzle) scene().spawn(projectile, muzzle->world_position());
+    timebtwshot = starttimebwwshot;
+}
+
+void enemyfire::describe(Schema<enemyfire>& schema) {
+    describe_rhythm(schema);
+    schema.field("speed", &enemyfire::speed);
+    schema.field("stoppingdistance", &enemyfire::stoppingdistance);
+    schema.field("retreatdistance", &enemyfire::retreatdistance);
+    schema.field("tooloarz", &enemyfire::tooloarz);
+}
+
+void enemyfire::update() {
+    if (!player) player = scene().find_tagged(tags::player_head_other);
+    if (!player) return;
+    const Vec2 head = player->world_position();
+    const float gap = distance(object().world_position(), head);
+    const float step = speed * clock().delta();
+    if (gap > stoppingdistance) {
+        move_towards(object(), head, step);
+    } else if (gap < stoppingdistance && gap > retreatdistance) {
+        object().scale = {tooloarz, tooloarz};
+    } else if (gap < retreatdistance) {
+        move_towards(object(), head, -step);
+        object().scale = {-tooloarz, tooloarz};
+    }
+    count_down(&object());
+}
+
+void enemyfirestay::describe(Schema<enemyfirestay>& schema) {
+    describe_rhythm(schema);
+    schema.field("playershot", &enemyfirestay::playershot);
+    schema.field("shotpoint", &enemyfirestay::shotpoint);
+    schema.field("angerrange", &enemyfirestay::angerrange);
+}
+
+void enemyfirestay::update() {
+    if (playershot == "f") count_down(shotpoint);
+    if (playershot != "t") return;
+    if (!player) player = scene().find_tagged(tags::player);
+    if (player && distance(object().world_position(), player->world_position()) < angerrange) count_down(shotpoint);
+}
+
+void enemySPatackSND::describe(Schema<enemySPatackSND>& schema) {
+    schema.field("SPATCKSND", &enemySPatackSND::SPATCKSND);
+    schema.operation("SP_SND", &enemySPatackSND::SP_SND);
+    schema.operation("SP_SNDRandom", &enemySPatackSND::SP_SNDRandom);
+}
+
+void enemySPatackSND::SP_SND() {
+    if (SPATCKSND) SPATCKSND->play();
+}
+
+void enemySPatackSND::SP_SNDRandom() {
+    if (random().range(0, 5) == 1) SP_SND();
+}
+
+}  // namespace razmgah
