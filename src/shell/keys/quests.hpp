@@ -20,5 +20,6 @@ constexpr FlagKey challenge_started(int slot) { return FlagKey("chal", slot, "co
 constexpr IntKey challenge_baseline(int slot) { return IntKey("chal", slot, "max"); }
 // Marks of the challenge list, 1 to 27.
 constexpr TextKey listed_challenge(int number) { return TextKey("chlng", number); }
+inline constexpr std::string_view listed_challenge_done = "done";
 
 }  // namespace razmgah::keys
