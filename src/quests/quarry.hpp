@@ -13,7 +13,7 @@ struct Quarry {
 
 namespace quarry {
 
-inline constexpr Quarry mushroom{"mush_kill", "قارچ", "enemies/w1/mushroom/cap"};
+inline constexpr Quarry mushroom{"mush_kill", "قارچ", "enemies/w1/mushroom/portrait"};
 inline constexpr Quarry worm{"worm", "کرم", "enemies/w1/worm/head"};
 inline constexpr Quarry swamp_skeleton{"skel_kill", "اسکلت مرداب", "enemies/w1/swamp_skeleton/head"};
 inline constexpr Quarry goblin{"goblin_kill", "گابلین", "enemies/w1/goblin/head"};
