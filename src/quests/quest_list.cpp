@@ -54,8 +54,7 @@ Quest buy_hero(int hero) {
 }
 
 Quest collect_orbs(int kind, int count, int hero) {
-    return {keys::hero_orbs(kind), count,
-            fmt::format("{} گوی {} را جمع کن", count, hero_profiles[hero].name),
+    return {keys::hero_orbs(kind), count, fmt::format("{} گوی {} را جمع کن", count, hero_profiles[hero].name),
             hero_portrait(hero), "ui/icons/chests"};
 }
 

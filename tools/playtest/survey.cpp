@@ -45,6 +45,10 @@ std::optional<Home> find_home(Engine& engine, const ComponentType& type) {
             if (holds({&panel.blueprint(), 1}, type)) return Home{scene, panel};
         }
     }
+    // A panel that nothing opens yet is shown over the first of those scenes.
+    for (const Template panel : engine.content().whole_templates()) {
+        if (!scenes.empty() && holds({&panel.blueprint(), 1}, type)) return Home{scenes.front(), panel};
+    }
     return std::nullopt;
 }
 
