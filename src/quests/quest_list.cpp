@@ -83,7 +83,7 @@ std::vector<Quest> make_kill_quests() {
     for (const auto& [kind, name, picture] : hunted_kinds) {
         for (const int target : kill_targets) {
             quests.push_back(
-                {keys::kind_kills(kind), target, fmt::format("{} دشمن {} را بکش", target, name), std::string(picture)});
+                {keys::kind_kills(kind), target, fmt::format("{} {} را بکش", target, name), std::string(picture)});
         }
     }
     return quests;
