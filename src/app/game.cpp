@@ -5,6 +5,7 @@
 #include "platform/engine.hpp"
 #include "progression/components.hpp"
 #include "quests/components.hpp"
+#include "rewards/components.hpp"
 #include "shell/components.hpp"
 #include "world/components.hpp"
 
@@ -17,6 +18,7 @@ Registry game_registry() {
     register_heroes(registry);
     register_enemies(registry);
     register_quests(registry);
+    register_rewards(registry);
     register_world(registry);
     register_progression(registry);
     return registry;
