@@ -1,0 +1,139 @@
+#include "heroes/roster_tables.hpp"
+
+#include <fmt/core.h>
+
+#include "heroes/roster.hpp"
+#include "platform/scene/registry.hpp"
+
+namespace razmgah {
+namespace {
+
+constexpr std::string_view lines[hero_count] = {
+    "تنها بازمانده‌ی روستای سوخته، با داس و سبدی پر از بمب",
+    "سربازی که با گرز و کوزه‌های نفت در پی فرمانده‌اش می‌گردد",
+    "پهلوانی تشنه‌ی انتقام که با هر ضربه خشمگین‌تر می‌شود",
+    "نیزه‌داری نامجو که می‌خواهد همه او را ببینند",
+    "پهلوان شمشیر و سپر، به خون‌خواهی دختر پادشاه",
+    "از تاریکی برگشته، با تیغ آتشین و چرخ بُرنده",
+    "شکارچی مهربانی که تیرش هرگز خطا نمی‌رود",
+    "دوره‌گردی سکه‌دوست، با میل پهلوانی و کیسه‌ای ترقه",
+    "درمانگری پاک‌دل که یک بار از مرگ برمی‌گردد",
+    "پادشاهی بی‌سپاه که از عصایش تیر جادو می‌بارد",
+    "پادشاه خاکسترها، رها از بند و در پناه سپر آتش",
+    "خنجراندازی چابک که از هیچ راهی برنمی‌گردد",
+    "جادوگری بدنام که با زهرش مردم را نجات می‌دهد",
+    "فرزند بیابان، با نیزه‌ای از آذرخش",
+};
+
+struct Ability {
+    int hero;
+    const char* glyph;
+    const char* title;
+    const char* text;
+};
+
+constexpr Ability dash(int hero) {
+    return {hero, "dash_right", "جاخالی", "به چپ یا راست می‌جهد و از ضربه‌ها می‌گریزد"};
+}
+
+constexpr Ability abilities[] = {
+    {0, "bomb", "بمب سفالی", "4 بمب که پس از 5 ثانیه می‌ترکند"},
+    {0, "light", "داس", "مهارت‌های سرعت برای او دو برابر اثر دارند"},
+    {1, "bomb_small", "کوزه‌ی نفت", "5 کوزه که خیلی زود می‌ترکند"},
+    {1, "heavy", "گرز", "ضربه‌های سبک و سنگین از نزدیک"},
+    {2, "rage", "خشم", "8 ثانیه نیرومندتر و تندپاتر می‌شود"},
+    {2, "heavy", "تبر دوسر", "هر ضربه نوار خشم را پرتر می‌کند"},
+    {3, "spear", "یورش نیزه", "ضربه‌ای بلند و سهمگین با 45 آسیب"},
+    {3, "light", "نیزه‌بازی", "ضربه‌های سبک و سنگین از نزدیک"},
+    {4, "shield", "سپر", "تا 12 ضربه را از روبه‌رو می‌گیرد"},
+    dash(4),
+    {5, "disk", "چرخ بُرنده", "6 چرخ پرتابی، هر یک با 20 آسیب"},
+    {5, "rage", "تیغ آتشین", "ضربه‌هایش دشمن را می‌سوزاند"},
+    dash(5),
+    {6, "arrow", "تیر شکاری", "4 تیر، هر یک با 35 آسیب"},
+    {6, "heavy_bow", "تیر نور", "پس از 20 حمله‌ی سنگین، از دشمنان می‌گذرد"},
+    dash(6),
+    {7, "explosive", "ترقه", "3 ترقه که از دور پرتاب می‌شوند"},
+    {7, "heavy", "چرخش میل", "پس از 20 حمله‌ی سبک، ضربه‌ای با 45 آسیب"},
+    dash(7),
+    {8, "bolts", "عصای آتش", "پس از 20 گلوله، گلوله‌ای بزرگ می‌اندازد"},
+    {8, "heal", "درمان", "2 بار، هر بار 10 جان می‌گیرد"},
+    {8, "up", "جان دوباره", "یک بار از مرگ برمی‌گردد"},
+    {9, "bolts", "تیر جادو", "2 تیر با هم، هر یک با 14 آسیب"},
+    {9, "heavy", "عصای شاهی", "ضربه‌های سبک و سنگین از نزدیک"},
+    {10, "shield_power", "سپر آتش", "4 ثانیه در پناه سپر می‌جنگد"},
+    {10, "heavy", "شمشیر بزرگ", "ضربه‌های سبک و سنگین از نزدیک"},
+    {11, "knife", "خنجر پرتابی", "4 خنجر، هر یک با 35 آسیب"},
+    {11, "light", "دشنه", "ضربه‌های سبک و سنگین از نزدیک"},
+    {12, "poison", "ابر زهر", "2 ابر که 8 ثانیه دشمنان را می‌آزارند"},
+    {12, "light", "عصای مار", "سبک به جان می‌زند و سنگین به زره"},
+    {13, "spear", "یورش آذرخش", "نیزه می‌زند و در آن دم از ضربه‌ها می‌گریزد"},
+    {13, "thunder", "تندر", "پس از 20 حمله‌ی سبک، ضربه‌ای با 35 آسیب"},
+    dash(13),
+};
+
+// By kind of orb, from 1.
+constexpr std::string_view orb_hints[] = {
+    "{} گوی سرخ از صندوق‌های طلا و الماس بگیر",   "{} گوی سفید از صندوق‌های طلا و الماس بگیر",
+    "{} گوی صورتی از صندوق‌های طلا و الماس بگیر", "{} گوی طلایی از صندوق‌های طلا و الماس بگیر",
+    "{} گوی جادویی از صندوق جادو بگیر",          "{} گوی باستانی از صندوق تاریخ بگیر",
+};
+
+struct Hint {
+    std::string icon;
+    std::string_view text;  // "{}" stands for the goal
+};
+
+Hint hint_for(const UnlockRule& rule) {
+    using enum UnlockRule::Kind;
+    if (rule.kind == orbs) return {numbered("cards/roster/orb_{}", rule.orb), orb_hints[rule.orb - 1]};
+    if (rule.kind == second_world) return {"ui/icons/key", "دروازه‌ی دنیای دوم را باز کن"};
+    if (rule.kind == quests) return {"ui/icons/quests", "{} ماموریت را به پایان برسان"};
+    return {"ui/icons/gem", "با {} الماس به تو می‌پیوندد"};
+}
+
+std::string hex(Color color) {
+    const auto byte = [](float channel) { return int(channel * 255 + 0.5F); };
+    return fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
+}
+
+std::vector<TableRow> hero_rows() {
+    std::vector<TableRow> rows;
+    for (int hero = 0; hero < hero_count; ++hero) {
+        const UnlockRule& rule = unlock_rule(hero);
+        const Hint hint = hint_for(rule);
+        rows.push_back({
+            {"hero", std::to_string(hero)},
+            {"hero_name", std::string(hero_profiles[hero].name)},
+            {"hero_color", hex(hero_profiles[hero].color)},
+            {"line", std::string(lines[hero])},
+            {"lockable", fmt::format("{}", rule.kind != UnlockRule::Kind::always)},
+            {"always_owned", fmt::format("{}", rule.kind == UnlockRule::Kind::always)},
+            {"for_sale", fmt::format("{}", rule.kind == UnlockRule::Kind::gems)},
+            {"goal", std::to_string(rule.goal)},
+            {"hint_icon", hint.icon},
+            {"hint", fmt::format(fmt::runtime(hint.text), rule.goal)},
+        });
+    }
+    return rows;
+}
+
+std::vector<TableRow> ability_rows(int hero) {
+    std::vector<TableRow> rows;
+    for (const Ability& ability : abilities) {
+        if (ability.hero != hero) continue;
+        rows.push_back({{"glyph", ability.glyph}, {"title", ability.title}, {"text", ability.text}});
+    }
+    return rows;
+}
+
+}  // namespace
+
+void add_roster_tables(Registry& registry) {
+    registry.add_table("heroes", hero_rows);
+    for (int hero = 0; hero < hero_count; ++hero) {
+        registry.add_table(numbered("hero_abilities_{}", hero), [hero] { return ability_rows(hero); });
+    }
+}
+
+}  // namespace razmgah

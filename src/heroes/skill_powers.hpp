@@ -1,0 +1,19 @@
+// What learned skills add to a hero's melee figures.
+#pragma once
+
+#include <vector>
+
+namespace razmgah {
+
+struct SkillPower {
+    enum class Figure { light_damage, heavy_damage, spear_damage, both_cooldowns, heavy_cooldown };
+
+    int node;
+    Figure figure;
+    float amount;  // damage added, or seconds taken off
+};
+
+// None for a number that is no hero.
+std::vector<SkillPower> skill_powers(int hero);
+
+}  // namespace razmgah
