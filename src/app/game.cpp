@@ -2,6 +2,7 @@
 
 #include "enemies/components.hpp"
 #include "heroes/components.hpp"
+#include "heroes/roster_components.hpp"
 #include "platform/engine.hpp"
 #include "progression/components.hpp"
 #include "quests/components.hpp"
@@ -17,6 +18,7 @@ Registry game_registry() {
     register_shell(registry);
     register_heroes(registry);
     register_enemies(registry);
+    register_roster(registry);
     register_quests(registry);
     register_rewards(registry);
     register_world(registry);

@@ -6,11 +6,13 @@
 
 #include "platform/audio/audio_source.hpp"
 #include "platform/scene/entry.hpp"
+#include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "quests/quest_track.hpp"
 #include "shell/keys/heroes.hpp"
 #include "shell/keys/profile.hpp"
 #include "shell/keys/progress.hpp"
@@ -95,6 +97,7 @@ void HERO_BUY_EQUIP::HEROBUY(int hero) {
     save().add(keys::gem, -b);
     Onstart();
     if (succes) succes->play();
+    if (auto* tracker = scene().find<Quest_track>()) tracker->OnstartQuestGeneral();
 }
 
 void HERO_BUY_EQUIP::HEROSLCT(int hero) {

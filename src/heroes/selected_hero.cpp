@@ -9,6 +9,7 @@
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
 #include "shell/keys/heroes.hpp"
 #include "shell/keys/settings.hpp"
 

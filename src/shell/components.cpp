@@ -6,6 +6,7 @@
 #include "shell/game_over.hpp"
 #include "shell/layers.hpp"
 #include "shell/pause.hpp"
+#include "shell/saved_amount.hpp"
 #include "shell/scene_change.hpp"
 #include "shell/sound.hpp"
 
@@ -26,6 +27,7 @@ void register_shell(Registry& registry) {
     registry.add<backbtn>("backbtn");
     registry.add<startmng>("startmng");
     registry.add<backbtnmenu>("backbtnmenu");
+    registry.add<SavedAmount>("SavedAmount");
     registry.add<SceneFader>("SceneFader");
     registry.add<LOADING>("LOADING");
     registry.add<levelloader>("levelloader");
