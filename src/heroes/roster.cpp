@@ -71,6 +71,7 @@ void HERO_BUY_EQUIP::describe(Schema<HERO_BUY_EQUIP>& schema) {
     schema.field("b", &HERO_BUY_EQUIP::b);
     schema.field("succes", &HERO_BUY_EQUIP::succes);
     schema.field("failed", &HERO_BUY_EQUIP::failed);
+    schema.field("refusal", &HERO_BUY_EQUIP::refusal);
     schema.operation("Onstart", &HERO_BUY_EQUIP::Onstart);
     schema.operation("howmuch", &HERO_BUY_EQUIP::howmuch);
     schema.operation("HEROBUY", &HERO_BUY_EQUIP::HEROBUY);
@@ -90,6 +91,7 @@ void HERO_BUY_EQUIP::Onstart() {
 
 void HERO_BUY_EQUIP::HEROBUY(int hero) {
     if (b < 0 || save().get(keys::gem) < b) {
+        refusal.activate();
         if (failed) failed->play();
         return;
     }

@@ -40,6 +40,7 @@ public:
     std::array<Ref<Text>, hero_count> labels;         // of the select buttons
     int b = 0;                                        // the price in gems of the next purchase
     Ref<AudioSource> succes, failed;
+    Ref<SceneObject> refusal;  // shown with `failed`
 };
 
 // Shows one hero's page at a time.

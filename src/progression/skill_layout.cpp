@@ -45,7 +45,7 @@ TableRow node_row(int hero, int node) {
         {"node", std::to_string(node)},
         {"first", fmt::format("{}", node == 0)},
         {"lockable", fmt::format("{}", parent >= 0)},
-        {"lock", parent >= 0 ? numbered("Lock{}", hero) : ""},
+        {"lock", parent >= 0 ? numbered("Lock{}", hero) : "NoLock"},
         {"x", whole(place.x)},
         {"y", whole(place.y)},
         {"branch_x", whole(middle.x)},
