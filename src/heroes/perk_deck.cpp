@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "heroes/powers.hpp"
 #include "platform/clock/random.hpp"
 #include "platform/scene/entry.hpp"
 #include "platform/scene/scene.hpp"
@@ -145,6 +146,7 @@ void Perk_Deck::start() {
 
 void Perk_Deck::pick(int card) {
     save().set(keys::perk, saturating_add(dealt[card], card == bonus_card ? first_bonus_perk : 0));
+    if (auto* power = scene().find<Perk_power>()) power->START_ALL();
 }
 
 void Perk_Deck::show(int card, Sprite picture, std::string_view title, std::string_view description) {

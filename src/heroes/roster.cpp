@@ -24,8 +24,8 @@ namespace {
 using enum UnlockRule::Kind;
 
 constexpr UnlockRule unlock_rules[hero_count] = {
-    {always},      {orbs, 10, 1}, {orbs, 15, 2}, {second_world}, {quests, 50}, {gems, 120},   {gems, 80},
-    {gems, 40},  {gems, 160},   {orbs, 20, 3}, {orbs, 25, 4},  {gems, 200},  {orbs, 15, 5}, {orbs, 15, 6},
+    {always},   {orbs, 10, 1}, {orbs, 15, 2}, {second_world}, {quests, 50}, {gems, 120},   {gems, 80},
+    {gems, 40}, {gems, 160},   {orbs, 20, 3}, {orbs, 25, 4},  {gems, 200},  {orbs, 15, 5}, {orbs, 15, 6},
 };
 
 constexpr Color unusable_arrow = Color::bytes(38, 15, 10);

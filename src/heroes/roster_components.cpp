@@ -2,6 +2,7 @@
 
 #include "heroes/magic_stones.hpp"
 #include "heroes/perk_deck.hpp"
+#include "heroes/powers.hpp"
 #include "heroes/roster.hpp"
 #include "heroes/roster_tables.hpp"
 #include "heroes/selected_hero.hpp"
@@ -24,6 +25,8 @@ void register_roster(Registry& registry) {
     registry.add<CHSelect>("CHSelect");
     registry.add<magicstone>("magicstone");
     registry.add<Perk_Deck>("Perk_Deck");
+    registry.add<Perk_power>("Perk_power");
+    registry.add<Power>("Power");
 }
 
 }  // namespace razmgah

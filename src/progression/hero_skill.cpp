@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "heroes/powers.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/scene/entry.hpp"
@@ -50,7 +51,8 @@ void Hero_Skill::describe(Schema<Hero_Skill>& schema) {
 
     [&]<int... hero>(std::integer_sequence<int, hero...>) {
         (schema.operation(numbered("skillch{}", hero), &Hero_Skill::buy_for<hero>), ...);
-    }(std::make_integer_sequence<int, hero_count>());
+    }
+    (std::make_integer_sequence<int, hero_count>());
     schema.operation("changeint", &Hero_Skill::changeint);
     schema.operation("PanelSACTIVE", &Hero_Skill::PanelSACTIVE);
     schema.operation("Menuskill", &Hero_Skill::Menuskill);
@@ -80,6 +82,7 @@ void Hero_Skill::buy(int hero, std::string_view node_number) {
     succes.activate();
     if (successnd) successnd->play();
     ONStart();
+    if (auto* power = scene().find<Power>(); power && inlevel == "t") power->setafterskill();
 }
 
 void Hero_Skill::PanelSACTIVE() {

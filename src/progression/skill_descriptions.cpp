@@ -14,62 +14,76 @@ struct Effect {
 };
 
 constexpr Effect health{"ui/icons/heart", "جان سخت", "+{0}", "{0} عدد به جان اضافه می‌شود."};
-constexpr Effect recovery{"cards/roster/recovery", "نفس تازه", "{0}", "جان اگر کمتر از {0} باشد، کم‌کم تا {0} پر می‌شود."};
+constexpr Effect recovery{"cards/roster/recovery", "نفس تازه", "{0}",
+                          "جان اگر کمتر از {0} باشد، کم‌کم تا {0} پر می‌شود."};
 constexpr Effect speed{"ui/icons/boot", "گام تند", "+{0}", "سرعت دویدن {0} عدد بیشتر می‌شود."};
 constexpr Effect step{"cards/roster/step", "پله", "", "خودش اثری ندارد و گامی است به سوی مهارت بعدی."};
-constexpr Effect last_step{"cards/roster/step", "پله‌ی آخر", "", "خودش اثری ندارد و گامی است به سوی کامل کردن درخت و گرفتن سنگ جادویی."};
+constexpr Effect last_step{"cards/roster/step", "پله‌ی آخر", "",
+                           "خودش اثری ندارد و گامی است به سوی کامل کردن درخت و گرفتن سنگ جادویی."};
 
 // In the order of SkillPower::Figure.
 constexpr Effect melee_effects[] = {
-    {"ui/hud/light", "ضربه‌ی سبک", "+{0}", "آسیب حمله‌ی سبک {0} عدد بیشتر می‌شود."},
-    {"ui/hud/heavy", "ضربه‌ی سنگین", "+{0}", "آسیب حمله‌ی سنگین {0} عدد بیشتر می‌شود."},
+    {"ui/hud/light", "ضربه‌ی سبک", "+{0}",
+     "آسیب حمله‌ی سبک {0} عدد بیشتر می‌شود."},
+    {"ui/hud/heavy", "ضربه‌ی سنگین", "+{0}",
+     "آسیب حمله‌ی سنگین {0} عدد بیشتر می‌شود."},
     {"ui/hud/spear", "نیزه‌ی تیز", "+{0}", "آسیب یورش نیزه {0} عدد بیشتر می‌شود."},
-    {"ui/icons/energy", "دست چابک", "", "حمله‌های سبک و سنگین {0} ثانیه زودتر آماده می‌شوند."},
-    {"ui/hud/heavy_bow", "کمان چابک", "", "حمله‌ی سنگین {0} ثانیه زودتر آماده می‌شود."},
+    {"ui/icons/energy", "دست چابک", "",
+     "حمله‌های سبک و سنگین {0} ثانیه زودتر آماده می‌شوند."},
+    {"ui/hud/heavy_bow", "کمان چابک", "",
+     "حمله‌ی سنگین {0} ثانیه زودتر آماده می‌شود."},
 };
 
 constexpr Effect damage{"", "نیروی {1}", "+{0}", "آسیب {1} {0} عدد بیشتر می‌شود."};
 constexpr Effect charges{"cards/roster/pouch", "{1} بیشتر", "+{0}", "در هر نبرد {0} {1} بیشتر داری."};
-constexpr Effect cooldown{"ui/icons/clock", "آمادگی {1}", "-{0}", "{1} {0} ثانیه زودتر آماده می‌شود."};
+constexpr Effect cooldown{"ui/icons/clock", "آمادگی {1}", "-{0}",
+                          "{1} {0} ثانیه زودتر آماده می‌شود."};
 constexpr Effect duration{"", "{1} پایدار", "+{0}", "{1} {0} ثانیه بیشتر می‌ماند."};
-constexpr Effect healing_use{"ui/hud/heal", "{1} جان‌بخش", "+{0}", "هر بار که {1} را به کار ببری {0} جان می‌گیری."};
-constexpr Effect dash{"ui/hud/dash_right", "جاخالی چابک", "-{0}", "جاخالی {0} ثانیه زودتر آماده می‌شود."};
+constexpr Effect healing_use{"ui/hud/heal", "{1} جان‌بخش", "+{0}",
+                             "هر بار که {1} را به کار ببری {0} جان می‌گیری."};
+constexpr Effect dash{"ui/hud/dash_right", "جاخالی چابک", "-{0}",
+                      "جاخالی {0} ثانیه زودتر آماده می‌شود."};
 constexpr Effect far_dash{.text = "جهش آن هم بلندتر می‌شود."};
-constexpr Effect special_sooner{"ui/icons/battle", "ضربه‌ی ویژه", "-{0}", "ضربه‌ی ویژه {0} حمله زودتر می‌رسد."};
-constexpr Effect special_damage{"ui/icons/battle", "ضربه‌ی ویژه", "+{0}", "آسیب ضربه‌ی ویژه {0} عدد بیشتر می‌شود."};
-constexpr Effect short_fuse{"", "فتیله‌ی کوتاه", "-{0}", "بمب {0} ثانیه زودتر می‌ترکد."};
+constexpr Effect special_sooner{"ui/icons/battle", "ضربه‌ی ویژه", "-{0}",
+                                "ضربه‌ی ویژه {0} حمله زودتر می‌رسد."};
+constexpr Effect special_damage{"ui/icons/battle", "ضربه‌ی ویژه", "+{0}",
+                                "آسیب ضربه‌ی ویژه {0} عدد بیشتر می‌شود."};
+constexpr Effect short_fuse{"", "فتیله‌ی کوتاه", "-{0}",
+                            "بمب {0} ثانیه زودتر می‌ترکد."};
 constexpr Effect wide_blast{"", "انفجار بزرگ", "", "انفجار {1} تا کمی دورتر می‌رسد."};
-constexpr Effect quick_rage{"", "خون جوشان", "", "هر ضربه {0} درصد بیشتر از نوار خشم را پر می‌کند."};
-constexpr Effect blocks{"", "سپر استوار", "+{0}", "سپر پیش از شکستن {0} ضربه‌ی بیشتر را می‌گیرد."};
-constexpr Effect healing_break{"ui/hud/heal", "سپر جان‌بخش", "+{0}", "هر بار که سپر بشکند {0} جان می‌گیری."};
-constexpr Effect burn{"ui/hud/rage", "آتش تیز", "+3", "سوختن به جای 3 بار 4 بار، و هر بار به جای 3 عدد 6 عدد آسیب می‌زند."};
-constexpr Effect laser{"ui/hud/heavy_bow", "نیروی تیر نور", "+{0}", "آسیب تیر نور {0} عدد بیشتر می‌شود."};
-constexpr Effect small_bolt{"ui/hud/bolts", "گلوله‌ی آتش", "+{0}", "آسیب گلوله‌ی کوچک {0} عدد بیشتر می‌شود."};
-constexpr Effect big_bolt{"ui/hud/bolts", "گلوله‌ی بزرگ", "+{0}", "آسیب گلوله‌ی بزرگ {0} عدد بیشتر می‌شود."};
+constexpr Effect quick_rage{"", "خون جوشان", "",
+                            "هر ضربه {0} درصد بیشتر از نوار خشم را پر می‌کند."};
+constexpr Effect blocks{"", "سپر استوار", "+{0}",
+                        "سپر پیش از شکستن {0} ضربه‌ی بیشتر را می‌گیرد."};
+constexpr Effect healing_break{"ui/hud/heal", "سپر جان‌بخش", "+{0}",
+                               "هر بار که سپر بشکند {0} جان می‌گیری."};
+constexpr Effect burn{
+    "ui/hud/rage", "آتش تیز", "+3",
+    "سوختن به جای 3 بار 4 بار، و هر بار به جای 3 عدد 6 عدد آسیب می‌زند."};
+constexpr Effect laser{"ui/hud/heavy_bow", "نیروی تیر نور", "+{0}",
+                       "آسیب تیر نور {0} عدد بیشتر می‌شود."};
+constexpr Effect small_bolt{"ui/hud/bolts", "گلوله‌ی آتش", "+{0}",
+                            "آسیب گلوله‌ی کوچک {0} عدد بیشتر می‌شود."};
+constexpr Effect big_bolt{"ui/hud/bolts", "گلوله‌ی بزرگ", "+{0}",
+                          "آسیب گلوله‌ی بزرگ {0} عدد بیشتر می‌شود."};
 constexpr Effect healing{"", "دست شفا", "+{0}", "درمان {0} جان بیشتر می‌دهد."};
-constexpr Effect revival{"ui/hud/up", "جان دوباره", "{0}", "هنگام برگشتن از مرگ به جای 15 جان {0} جان می‌گیری."};
-constexpr Effect volley{"ui/hud/rain_arrow", "باران تیر", "{0}", "هر بار {0} تیر جادو با هم پرتاب می‌شود."};
-constexpr Effect thrust{"ui/hud/spear", "نیزه‌ی تیز", "+{0}", "آسیب یورش نیزه و ضربه‌ی ویژه {0} عدد بیشتر می‌شود."};
+constexpr Effect revival{"ui/hud/up", "جان دوباره", "{0}",
+                         "هنگام برگشتن از مرگ به جای 15 جان {0} جان می‌گیری."};
+constexpr Effect volley{"ui/hud/rain_arrow", "باران تیر", "{0}",
+                        "هر بار {0} تیر جادو با هم پرتاب می‌شود."};
+constexpr Effect thrust{"ui/hud/spear", "نیزه‌ی تیز", "+{0}",
+                        "آسیب یورش نیزه و ضربه‌ی ویژه {0} عدد بیشتر می‌شود."};
 
 struct Ability {
     std::string_view glyph, name;
 };
 
 constexpr Ability abilities[hero_count] = {
-    {"bomb", "بمب"},
-    {"bomb_small", "کوزه"},
-    {"rage", "خشم"},
-    {"spear", "یورش نیزه"},
-    {"shield", "سپر"},
-    {"disk", "چرخ"},
-    {"arrow", "تیر"},
-    {"explosive", "ترقه"},
-    {"heal", "درمان"},
-    {"bolts", "تیر جادو"},
-    {"shield_power", "سپر آتش"},
-    {"knife", "خنجر"},
-    {"poison", "ابر زهر"},
-    {"thunder", "تندر"},
+    {"bomb", "بمب"},        {"bomb_small", "کوزه"},      {"rage", "خشم"},
+    {"spear", "یورش نیزه"}, {"shield", "سپر"},           {"disk", "چرخ"},
+    {"arrow", "تیر"},       {"explosive", "ترقه"},       {"heal", "درمان"},
+    {"bolts", "تیر جادو"},  {"shield_power", "سپر آتش"}, {"knife", "خنجر"},
+    {"poison", "ابر زهر"},  {"thunder", "تندر"},
 };
 
 struct Gain {
@@ -82,8 +96,13 @@ std::vector<Gain> body_gains(int hero) {
     const float pace = hero == 0 ? 2 : 1;
     const float first_ceiling = hero == 0 ? 20 : 25;
     const float second_ceiling = hero == 0 ? 30 : hero == 1 || hero == 3 ? 35 : 40;
-    return {{1, &health, 10},  {10, &health, 10}, {4, &recovery, first_ceiling}, {13, &recovery, second_ceiling},
-            {7, &speed, pace}, {9, &speed, pace}, {11, &speed, pace}};
+    return {{1, &health, 10},
+            {10, &health, 10},
+            {4, &recovery, first_ceiling},
+            {13, &recovery, second_ceiling},
+            {7, &speed, pace},
+            {9, &speed, pace},
+            {11, &speed, pace}};
 }
 
 // These figures are applied by the heroes' own components and projectiles: change both together.

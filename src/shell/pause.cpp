@@ -1,5 +1,6 @@
 #include "shell/pause.hpp"
 
+#include "heroes/powers.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/engine.hpp"
@@ -36,6 +37,7 @@ void backbtn::describe(Schema<backbtn>& schema) {
     schema.operation("Skillshow", &backbtn::Skillshow);
     schema.operation("CHALLENGESHOW", &backbtn::CHALLENGESHOW);
     schema.operation("bioshow", &backbtn::bioshow);
+    schema.operation("Skill_Set", &backbtn::Skill_Set);
     schema.operation("NormalTime", &backbtn::NormalTime);
     schema.operation("Exit", &backbtn::Exit);
 }
@@ -70,6 +72,10 @@ void backbtn::startshower() {
 void backbtn::open(Template screen) {
     Skill1 = scene().spawn(screen);
     a = 0;
+}
+
+void backbtn::Skill_Set() {
+    if (auto* power = scene().find<Power>()) power->setafterskill();
 }
 
 void backbtn::NormalTime() {

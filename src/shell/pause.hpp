@@ -22,6 +22,8 @@ public:
     void Skillshow() { open(Skill); }
     void CHALLENGESHOW() { open(Challenge); }
     void bioshow() { open(BIO); }
+    // Lets the skills learned during the pause take effect.
+    void Skill_Set();
     void NormalTime();
     void Exit();
 
