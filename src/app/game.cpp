@@ -1,6 +1,7 @@
 #include "app/game.hpp"
 
 #include "enemies/components.hpp"
+#include "fighter/components.hpp"
 #include "heroes/components.hpp"
 #include "heroes/roster_components.hpp"
 #include "platform/engine.hpp"
@@ -17,6 +18,7 @@ Registry game_registry() {
     register_platform(registry);
     register_shell(registry);
     register_heroes(registry);
+    register_fighter(registry);
     register_enemies(registry);
     register_roster(registry);
     register_quests(registry);

@@ -5,6 +5,7 @@
 #include "enemies/kill_rewards.hpp"
 #include "enemies/melee_enemy.hpp"
 #include "enemies/ranged_enemy.hpp"
+#include "fighter/effect_spawner.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/clock/clock.hpp"
@@ -211,6 +212,7 @@ TimedRoutine Enemy::attackreset() {
 }
 
 void Enemy::AttackFire() {
+    if (auto* effects = scene().find<effectonland>()) effects->lay_poison(blood_point());
     takedamageFire(fireattackdmg);
     fireattackcount = saturating_add(fireattackcount, 1);
 }
@@ -220,6 +222,10 @@ void Enemy::takedamageFire(int damage) {
     if (health <= 0) {
         die_if_spent();
         return;
+    }
+    if (auto* effects = scene().find<effectonland>()) {
+        effects->lay_poison(blood_point());
+        effects->EnPOIS();
     }
     if (save().get(keys::hero) == fire_hero) UpdateFireAttack();
     answer_burn(damage);

@@ -1,5 +1,8 @@
 #include "heroes/hero_combat.hpp"
 
+#include "enemies/melee_enemy.hpp"
+#include "enemies/props.hpp"
+#include "enemies/ranged_enemy.hpp"
 #include "heroes/cameras.hpp"
 #include "heroes/cooldowns.hpp"
 #include "heroes/hero_movement.hpp"
@@ -73,6 +76,7 @@ void Hero_Combat::describe(Schema<Hero_Combat>& schema) {
     schema.field("enemyobjectlayers", &Hero_Combat::enemyobjectlayers);
     schema.field("enshieldlayers", &Hero_Combat::enshieldlayers);
     schema.field("havalayers", &Hero_Combat::havalayers);
+    schema.field("hit_effect", &Hero_Combat::hit_effect);
     schema.field("start_transform_MS", &Hero_Combat::start_transform_MS);
     schema.field("MSForce", &Hero_Combat::MSForce);
     schema.field("barrelMS", &Hero_Combat::barrelMS);
@@ -211,9 +215,43 @@ std::vector<Collider*> Hero_Combat::within_reach(LayerMask mask) const {
     return engine().physics().overlap_circle(attackpoint->world_position(), attackrange, mask);
 }
 
+template <class Kind>
+void Hero_Combat::strike_enemies(LayerMask mask, void (Kind::*take_blow)(int)) {
+    for (const Collider* found : within_reach(mask)) {
+        play(enhit);
+        if (auto* enemy = found->object().get<Kind>(); enemy && c == 0) {
+            c = 1;
+            show_hit(*found);
+            if (heroclass != heroes::bahador) {
+                (enemy->*take_blow)(attackdamage);
+            } else if (LIGHTORHEAVY == "l") {
+                enemy->takedamageHeart(attackdamage);
+            } else if (LIGHTORHEAVY == "h") {
+                enemy->takedamageSHield(attackdamage);
+            }
+            if (auto* meter = rage ? rage->get<RAGECOUNTER>() : nullptr) meter->AddOnDamageDone();
+        }
+        hit_stop();
+    }
+}
+
+void Hero_Combat::show_hit(const Collider& target) const {
+    const Rect body = target.bounds();
+    const Vec2 blade = attackpoint->world_position();
+    scene().spawn(hit_effect, {std::clamp(blade.x, body.min.x, body.max.x), std::clamp(blade.y, body.min.y, body.max.y)});
+}
+
 void Hero_Combat::Attack() {
-    for ([[maybe_unused]] const Collider* guard : within_reach(enshieldlayers)) {
+    strike_enemies(enemylayers, &EnemyBase::takedamageEN);
+    strike_enemies(enemyarrowlayers, &ENEMYARROWMAN::takedamageAR);
+    for (const Collider* found : within_reach(enemyobjectlayers)) {
         play(hit);
+        show_hit(*found);
+        if (auto* prop = found->object().get<enemyobject>()) prop->takedamage(attackdamage);
+    }
+    for (const Collider* guard : within_reach(enshieldlayers)) {
+        play(hit);
+        show_hit(*guard);
         if (auto* hero = object().get<Hero_Movement>()) hero->stop();
         trigger("deflect");
         if (auto* game = scene().find<gamemanager>()) game->hittingshield();

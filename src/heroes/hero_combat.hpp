@@ -48,6 +48,7 @@ public:
     float attackrange = 0.5F;
     LayerMask enemylayers, enemyarrowlayers, enemyobjectlayers, enshieldlayers;
     LayerMask havalayers;  // things that only ring
+    Template hit_effect;
 
     int start_transform_MS = 2;  // bolts in one of Jamshid's volleys
     float MSForce = 240;
@@ -73,8 +74,9 @@ private:
     void add_rage(int sign);
 
     std::vector<Collider*> within_reach(LayerMask mask) const;
-    template <class Enemy>
-    void strike_enemies(LayerMask mask, void (Enemy::*take_blow)(int));
+    template <class Kind>
+    void strike_enemies(LayerMask mask, void (Kind::*take_blow)(int));
+    void show_hit(const Collider& target) const;
     TimedRoutine hit_stop();
 };
 

@@ -17,6 +17,8 @@
 #include "shell/layers.hpp"
 #include "shell/sound.hpp"
 #include "shell/tags.hpp"
+#include "world/movers.hpp"
+#include "world/signs.hpp"
 
 namespace razmgah {
 namespace {
@@ -25,6 +27,10 @@ constexpr float dash_carry = 0.22F;  // seconds; with the dash forces, enough to
 
 float perk_speed(int perk) {
     return perk >= 102 && perk <= 104 ? float(perk - 101) : 0;
+}
+
+void show_mud(const Scene& scene) {
+    if (auto* hint = scene.find<mudshower>()) hint->activatemud();
 }
 
 }  // namespace
@@ -151,6 +157,7 @@ void Hero_Movement::read_jump_buttons() {
         leave_ground(sec, "jump");
     }
     if (input.button_down("Jumpdwn")) {
+        if (auto* platform = effector ? effector->get<platform_oneway>() : nullptr) platform->DOWN();
         leave_ground(0.2F, "down");
     }
 }
@@ -198,6 +205,7 @@ void Hero_Movement::on_collision_stay(Collider& other) {
         jump_dwn.activate();
         effector = &touched;
     }
+    if (touched.has_tag(tags::mud) && object().layer == layers::enemy) show_mud(scene());
 }
 
 void Hero_Movement::on_collision_exit(Collider& /*other*/) {
@@ -211,6 +219,7 @@ void Hero_Movement::on_trigger_enter(Collider& other) {
     if (object().layer != layers::hero) return;
     if (touched.has_tag(tags::mud)) {
         takedamage(1);
+        show_mud(scene());
     }
     if (touched.has_tag(tags::trap)) takedamage(5);
 }

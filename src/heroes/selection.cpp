@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "heroes/hero_profiles.hpp"
 #include "platform/scene/schema.hpp"
 
 namespace razmgah {
 
 int selected_hero(const SaveStore& save) {
     const int hero = save.get(keys::hero);
-    return hero >= 0 && hero < heroes::count ? hero : keys::first_hero;
+    return is_hero(hero) ? hero : keys::first_hero;
 }
 
 void ByHero::describe(Schema<ByHero>& schema) {

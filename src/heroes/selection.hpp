@@ -25,7 +25,6 @@ enum : int {
     nahid,       // knives
     bahador,     // poison
     arsalan,     // thunder
-    count
 };
 }  // namespace heroes
 

@@ -1,0 +1,114 @@
+#include "fighter/explosions.hpp"
+
+#include "enemies/melee_enemy.hpp"
+#include "enemies/props.hpp"
+#include "enemies/ranged_enemy.hpp"
+#include "heroes/selection.hpp"
+#include "platform/drawing/sprite_renderer.hpp"
+#include "platform/engine.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/scene/schema.hpp"
+#include "shell/keys/fighter.hpp"
+
+namespace razmgah {
+
+template <class T>
+void Blast::describe_circle(Schema<T>& schema) {
+    schema.field("attackpoint", &Blast::attackpoint);
+    schema.field("attackrange", &Blast::attackrange);
+    schema.field("attackdamage", &Blast::attackdamage);
+    schema.field("enemylayers", &Blast::enemylayers);
+    schema.field("enemyarrowlayers", &Blast::enemyarrowlayers);
+}
+
+template <class Victim>
+std::vector<Victim*> Blast::caught(LayerMask mask) const {
+    std::vector<Victim*> victims;
+    if (!attackpoint) return victims;
+    for (const Collider* found : engine().physics().overlap_circle(attackpoint->world_position(), attackrange, mask)) {
+        if (auto* victim = found->object().get<Victim>()) victims.push_back(victim);
+    }
+    return victims;
+}
+
+void Blast::hurt_enemies() const {
+    for (Enemy* enemy : caught<EnemyBase>(enemylayers)) enemy->takedamageFRAG(attackdamage);
+    for (Enemy* enemy : caught<ENEMYARROWMAN>(enemyarrowlayers)) enemy->takedamageFRAG(attackdamage);
+}
+
+void FRAGEXPLO::describe(Schema<FRAGEXPLO>& schema) {
+    describe_circle(schema);
+    schema.field("notfrag", &FRAGEXPLO::notfrag);
+    schema.field("heroclass", &FRAGEXPLO::heroclass);
+    schema.field("destroyTime", &FRAGEXPLO::destroyTime);
+    schema.field("igniteTime", &FRAGEXPLO::igniteTime);
+    schema.field("poisontickrate", &FRAGEXPLO::poisontickrate);
+    schema.field("enemyobjectlayers", &FRAGEXPLO::enemyobjectlayers);
+    schema.field("EFFECT", &FRAGEXPLO::EFFECT);
+    schema.field("spritebase", &FRAGEXPLO::spritebase);
+    schema.field("destroyeffect", &FRAGEXPLO::destroyeffect);
+    schema.operation("Attack", &FRAGEXPLO::Attack);
+    schema.operation("UpdatePois", &FRAGEXPLO::UpdatePois);
+}
+
+void FRAGEXPLO::start() {
+    heroclass = selected_hero(save());
+    destroyTime = 8;
+    if (notfrag == "ch0") light_fuse();
+    if (notfrag == "p") spread_poison();
+}
+
+void FRAGEXPLO::light_fuse() {
+    if (heroclass == heroes::barzin || heroclass == heroes::azar) {
+        const bool skilled = save().get(keys::hero_skill(heroclass, 2));
+        if (heroclass == heroes::barzin) {
+            igniteTime = skilled ? 4 : 5;
+        } else {
+            igniteTime = 2.2F;
+            if (skilled) attackrange += 0.25F;
+        }
+        if (save().get(keys::stone_equipped(0))) attackdamage += 10;
+    }
+    after(igniteTime, [this] { Attack(); });
+}
+
+void FRAGEXPLO::spread_poison() {
+    const auto skill = [](int node) { return keys::hero_skill(heroes::bahador, node); };
+    poisontickrate = save().get(keys::stone_equipped(22)) ? 1.6F : 2;
+    for (const FlagKey& key : {skill(2), skill(14), keys::stone_equipped(10)}) {
+        if (save().get(key)) ++attackdamage;
+    }
+    if (save().get(skill(8))) destroyTime += 2;
+    Attack();
+    object().destroy_after(destroyTime);
+    UpdatePois();
+}
+
+void FRAGEXPLO::UpdatePois() {
+    after(poisontickrate, [this] {
+        Attack();
+        UpdatePois();
+    });
+}
+
+void FRAGEXPLO::Attack() {
+    hurt_enemies();
+    for (enemyobject* prop : caught<enemyobject>(enemyobjectlayers)) prop->takedamage(attackdamage);
+    if (notfrag != "ch0") return;
+    EFFECT.deactivate();
+    if (auto* shell = spritebase ? spritebase->get<SpriteRenderer>() : nullptr) shell->color.a = 0;
+    destroyeffect.activate();
+}
+
+void MISSLE::describe(Schema<MISSLE>& schema) {
+    describe_circle(schema);
+    schema.field("ms", &MISSLE::ms);
+    schema.field("playerlayers", &MISSLE::playerlayers);
+}
+
+void MISSLE::start() {
+    if (ms == "t" && save().get(keys::magic_sword_skill(4))) attackdamage += 3;
+    hurt_enemies();
+}
+
+}  // namespace razmgah
