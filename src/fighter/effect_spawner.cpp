@@ -35,7 +35,9 @@ void effectonland::Show() {
 
 void effectonland::Shield() {
     const int type = save().get(keys::chosen_item(keys::shield_slot));
-    const Template effect = type == 0 || type == 1 ? effect_shield1 : type == 2 || type == 4 ? effect_shield : Template();
+    const Template effect = type == 0 || type == 1   ? effect_shield1
+                            : type == 2 || type == 4 ? effect_shield
+                                                     : Template();
     SceneObject* sparks = make(effect, shieldef_inst);
     if (sparks && shield) sparks->set_world_position(shield->world_position());
 }

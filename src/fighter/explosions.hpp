@@ -28,7 +28,7 @@ public:
 
     void start() override;
 
-    void Attack();     // one blast
+    void Attack();      // one blast
     void UpdatePois();  // starts a chain of poison ticks
 
     std::string notfrag = "f";  // "ch0": a timed bomb; "p": a poison cloud; anything else waits for Attack

@@ -14,8 +14,9 @@ public:
     void start() override;
     void on_trigger_enter(Collider& other) override;
 
-    std::string PrefsName = "N";   // its kind; the heroes' kinds have a damage of their own
-    std::string notdestroy = "f";  // "f" ends at the next contact, "t" passes two first, "n" is an arrow that has struck
+    std::string PrefsName = "N";  // its kind; the heroes' kinds have a damage of their own
+    std::string notdestroy =
+        "f";  // "f" ends at the next contact, "t" passes two first, "n" is an arrow that has struck
     int damage = 50;
     int a = 0;  // contacts passed
     Template impactEffect;

@@ -238,7 +238,8 @@ void Hero_Combat::strike_enemies(LayerMask mask, void (Kind::*take_blow)(int)) {
 void Hero_Combat::show_hit(const Collider& target) const {
     const Rect body = target.bounds();
     const Vec2 blade = attackpoint->world_position();
-    scene().spawn(hit_effect, {std::clamp(blade.x, body.min.x, body.max.x), std::clamp(blade.y, body.min.y, body.max.y)});
+    scene().spawn(hit_effect,
+                  {std::clamp(blade.x, body.min.x, body.max.x), std::clamp(blade.y, body.min.y, body.max.y)});
 }
 
 void Hero_Combat::Attack() {
