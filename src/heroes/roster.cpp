@@ -13,6 +13,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "quests/quest_track.hpp"
+#include "rewards/catalogue.hpp"
 #include "shell/keys/heroes.hpp"
 #include "shell/keys/profile.hpp"
 #include "shell/keys/progress.hpp"
@@ -23,9 +24,25 @@ namespace {
 
 using enum UnlockRule::Kind;
 
+constexpr UnlockRule by_orbs(int kind) {
+    return {orbs, orb_kinds[kind - 1].needed, kind};
+}
+
 constexpr UnlockRule unlock_rules[hero_count] = {
-    {always},   {orbs, 10, 1}, {orbs, 15, 2}, {second_world}, {quests, 50}, {gems, 120},   {gems, 80},
-    {gems, 40}, {gems, 160},   {orbs, 20, 3}, {orbs, 25, 4},  {gems, 200},  {orbs, 15, 5}, {orbs, 15, 6},
+    {always},        // 0
+    by_orbs(1),      // 1
+    by_orbs(2),      // 2
+    {second_world},  // 3
+    {quests, 50},    // 4
+    {gems, 120},     // 5
+    {gems, 80},      // 6
+    {gems, 40},      // 7
+    {gems, 160},     // 8
+    by_orbs(3),      // 9
+    by_orbs(4),      // 10
+    {gems, 200},     // 11
+    by_orbs(5),      // 12
+    by_orbs(6),      // 13
 };
 
 constexpr Color unusable_arrow = Color::bytes(38, 15, 10);

@@ -4,6 +4,7 @@
 
 #include "heroes/roster.hpp"
 #include "platform/scene/registry.hpp"
+#include "rewards/catalogue.hpp"
 
 namespace razmgah {
 namespace {
@@ -51,7 +52,7 @@ constexpr Ability abilities[] = {
     {5, "disk", "چرخ بُرنده", "6 چرخ پرتابی، هر یک با 20 آسیب"},
     {5, "rage", "تیغ آتشین", "ضربه‌هایش دشمن را می‌سوزاند"},
     dash(5),
-    {6, "arrow", "تیر شکاری", "4 تیر، هر یک با 35 آسیب"},
+    {6, "rain_arrow", "باران تیر", "4 بار سه تیر پیاپی، هر تیر با 35 آسیب"},
     {6, "heavy_bow", "تیر نور", "پس از 20 حمله‌ی سنگین، از دشمنان می‌گذرد"},
     dash(6),
     {7, "explosive", "ترقه", "3 ترقه که از دور پرتاب می‌شوند"},
@@ -60,40 +61,38 @@ constexpr Ability abilities[] = {
     {8, "bolts", "عصای آتش", "پس از 20 گلوله، گلوله‌ای بزرگ می‌اندازد"},
     {8, "heal", "درمان", "2 بار، هر بار 10 جان می‌گیرد"},
     {8, "up", "جان دوباره", "یک بار از مرگ برمی‌گردد"},
-    {9, "bolts", "تیر جادو", "2 تیر با هم، هر یک با 14 آسیب"},
-    {9, "heavy", "عصای شاهی", "ضربه‌های سبک و سنگین از نزدیک"},
+    {9, "bolts", "تیر جادو", "دو رگبار پیاپی، هر تیر با 14 آسیب"},
+    {9, "heavy", "عصای شاهی", "حمله‌ی سنگینش هم 2 تیر جادو می‌اندازد"},
     {10, "shield_power", "سپر آتش", "4 ثانیه در پناه سپر می‌جنگد"},
     {10, "heavy", "شمشیر بزرگ", "ضربه‌های سبک و سنگین از نزدیک"},
     {11, "knife", "خنجر پرتابی", "4 خنجر، هر یک با 35 آسیب"},
     {11, "light", "دشنه", "ضربه‌های سبک و سنگین از نزدیک"},
     {12, "poison", "ابر زهر", "2 ابر که 8 ثانیه دشمنان را می‌آزارند"},
     {12, "light", "عصای مار", "سبک به جان می‌زند و سنگین به زره"},
-    {13, "spear", "یورش آذرخش", "نیزه می‌زند و در آن دم از ضربه‌ها می‌گریزد"},
-    {13, "thunder", "تندر", "پس از 20 حمله‌ی سبک، ضربه‌ای با 35 آسیب"},
+    {13, "thunder", "تندر", "می‌چرخد، آذرخش می‌زند و ضربه نمی‌خورد"},
+    {13, "spear", "ضربه‌ی ویژه", "پس از 20 حمله‌ی سبک، ضربه‌ای با 35 آسیب"},
     dash(13),
 };
 
-// By kind of orb, from 1.
-constexpr std::string_view orb_hints[] = {
-    "{} گوی سرخ از صندوق‌های طلا و الماس بگیر",
-    "{} گوی سفید از صندوق‌های طلا و الماس بگیر",
-    "{} گوی صورتی از صندوق‌های طلا و الماس بگیر",
-    "{} گوی طلایی از صندوق‌های طلا و الماس بگیر",
-    "{} گوی جادویی از صندوق جادو بگیر",
-    "{} گوی باستانی از صندوق تاریخ بگیر",
+// By kind of orb.
+constexpr std::string_view orb_sources[] = {
+    "صندوق‌های طلا و الماس", "صندوق‌های طلا و الماس", "صندوق‌های طلا و الماس",
+    "صندوق‌های طلا و الماس", "صندوق جادو", "صندوق تاریخ",
 };
 
 struct Hint {
     std::string icon;
-    std::string_view text;  // "{}" stands for the goal
+    std::string text;
 };
 
 Hint hint_for(const UnlockRule& rule) {
     using enum UnlockRule::Kind;
-    if (rule.kind == orbs) return {numbered("cards/roster/orb_{}", rule.orb), orb_hints[rule.orb - 1]};
+    if (rule.kind == orbs) {
+        return {numbered("cards/roster/orb_{}", rule.orb), fmt::format("{} گوی {} از {} بگیر", rule.goal, orb_kinds[rule.orb - 1].name, orb_sources[rule.orb - 1])};
+    }
     if (rule.kind == second_world) return {"ui/icons/key", "دروازه‌ی دنیای دوم را باز کن"};
-    if (rule.kind == quests) return {"ui/icons/quests", "{} ماموریت را به پایان برسان"};
-    return {"ui/icons/gem", "با {} الماس به تو می‌پیوندد"};
+    if (rule.kind == quests) return {"ui/icons/quests", numbered("{} ماموریت را به پایان برسان", rule.goal)};
+    return {"ui/icons/gem", numbered("با {} الماس به تو می‌پیوندد", rule.goal)};
 }
 
 std::string hex(Color color) {
@@ -116,7 +115,7 @@ std::vector<TableRow> hero_rows() {
             {"for_sale", fmt::format("{}", rule.kind == UnlockRule::Kind::gems)},
             {"goal", std::to_string(rule.goal)},
             {"hint_icon", hint.icon},
-            {"hint", fmt::format(fmt::runtime(hint.text), rule.goal)},
+            {"hint", hint.text},
         });
     }
     return rows;

@@ -60,6 +60,7 @@ constexpr Effect healing_break{"ui/hud/heal", "سپر جان‌بخش", "+{0}",
 constexpr Effect burn{
     "ui/hud/rage", "آتش تیز", "+3",
     "سوختن به جای 3 بار 4 بار، و هر بار به جای 3 عدد 6 عدد آسیب می‌زند."};
+constexpr Effect showers{"ui/hud/rain_arrow", "ترکش پر", "+{0}", "در هر نبرد {0} باران تیر بیشتر داری."};
 constexpr Effect laser{"ui/hud/heavy_bow", "نیروی تیر نور", "+{0}",
                        "آسیب تیر نور {0} عدد بیشتر می‌شود."};
 constexpr Effect small_bolt{"ui/hud/bolts", "گلوله‌ی آتش", "+{0}",
@@ -72,7 +73,7 @@ constexpr Effect revival{"ui/hud/up", "جان دوباره", "{0}",
 constexpr Effect volley{"ui/hud/rain_arrow", "باران تیر", "{0}",
                         "هر بار {0} تیر جادو با هم پرتاب می‌شود."};
 constexpr Effect thrust{"ui/hud/spear", "نیزه‌ی تیز", "+{0}",
-                        "آسیب یورش نیزه و ضربه‌ی ویژه {0} عدد بیشتر می‌شود."};
+                        "آسیب نیزه در تندر و ضربه‌ی ویژه {0} عدد بیشتر می‌شود."};
 
 struct Ability {
     std::string_view glyph, name;
@@ -116,8 +117,8 @@ const std::vector<Gain> own_gains[hero_count] = {
              {16, &healing_break, 2}, {17, &blocks, 5}},
     /* 5 */ {{2, &burn}, {5, &charges, 2}, {14, &damage, 5}, {16, &healing_use, 2}, {17, &damage, 5},
              {17, &charges, 3}, {18, &dash, 1}, {19, &dash, 1}},
-    /* 6 */ {{2, &special_sooner, 1}, {3, &damage, 2}, {5, &charges, 1}, {8, &special_sooner, 1}, {12, &damage, 2},
-             {14, &laser, 3}, {15, &damage, 2}, {16, &healing_use, 3}, {17, &laser, 2}, {17, &charges, 2},
+    /* 6 */ {{2, &special_sooner, 1}, {3, &damage, 2}, {5, &showers, 1}, {8, &special_sooner, 1}, {12, &damage, 2},
+             {14, &laser, 3}, {15, &damage, 2}, {16, &healing_use, 3}, {17, &laser, 2}, {17, &showers, 2},
              {18, &dash, 1}, {19, &dash, 1}},
     /* 7 */ {{2, &special_sooner, 2}, {5, &charges, 1}, {8, &special_damage, 2}, {14, &damage, 2}, {14, &charges, 1},
              {16, &healing_use, 2}, {17, &damage, 2}, {17, &charges, 1}, {18, &dash, 1}, {19, &dash, 1}},
