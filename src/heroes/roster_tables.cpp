@@ -76,8 +76,8 @@ constexpr Ability abilities[] = {
 
 // By kind of orb.
 constexpr std::string_view orb_sources[] = {
-    "صندوق‌های طلا و الماس", "صندوق‌های طلا و الماس", "صندوق‌های طلا و الماس",
-    "صندوق‌های طلا و الماس", "صندوق جادو", "صندوق تاریخ",
+    "صندوق طلایی یا الماس", "صندوق طلایی یا الماس", "صندوق طلایی یا الماس",
+    "صندوق طلایی یا الماس", "صندوق جادویی",         "صندوق تاریخی",
 };
 
 struct Hint {
@@ -88,7 +88,9 @@ struct Hint {
 Hint hint_for(const UnlockRule& rule) {
     using enum UnlockRule::Kind;
     if (rule.kind == orbs) {
-        return {numbered("cards/roster/orb_{}", rule.orb), fmt::format("{} گوی {} از {} بگیر", rule.goal, orb_kinds[rule.orb - 1].name, orb_sources[rule.orb - 1])};
+        return {
+            numbered("cards/roster/orb_{}", rule.orb),
+            fmt::format("{} گوی {} از {} بگیر", rule.goal, orb_kinds[rule.orb - 1].name, orb_sources[rule.orb - 1])};
     }
     if (rule.kind == second_world) return {"ui/icons/key", "دروازه‌ی دنیای دوم را باز کن"};
     if (rule.kind == quests) return {"ui/icons/quests", numbered("{} ماموریت را به پایان برسان", rule.goal)};

@@ -72,8 +72,9 @@ constexpr Effect revival{"ui/hud/up", "جان دوباره", "{0}",
                          "هنگام برگشتن از مرگ به جای 15 جان {0} جان می‌گیری."};
 constexpr Effect volley{"ui/hud/rain_arrow", "باران تیر", "{0}",
                         "هر بار {0} تیر جادو با هم پرتاب می‌شود."};
-constexpr Effect thrust{"ui/hud/spear", "نیزه‌ی تیز", "+{0}",
-                        "آسیب نیزه در تندر و ضربه‌ی ویژه {0} عدد بیشتر می‌شود."};
+constexpr Effect thrust{
+    "ui/hud/spear", "نیزه‌ی تیز", "+{0}",
+    "آسیب نیزه در تندر و ضربه‌ی ویژه {0} عدد بیشتر می‌شود."};
 
 struct Ability {
     std::string_view glyph, name;
