@@ -4,6 +4,7 @@
 #include "world/backdrop.hpp"
 #include "world/checkpoints.hpp"
 #include "world/contact_events.hpp"
+#include "world/footing.hpp"
 #include "world/level_manager.hpp"
 #include "world/movers.hpp"
 #include "world/signs.hpp"
@@ -64,6 +65,9 @@ void register_world(Registry& registry) {
     registry.add<textrotation>("textrotation");
     registry.add<flip>("flip");
     registry.add<vcamswitcher>("vcamswitcher");
+
+    registry.add<SafeFooting>("SafeFooting");
+    registry.add<Springboard>("Springboard");
 }
 
 }  // namespace razmgah

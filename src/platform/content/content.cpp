@@ -6,6 +6,20 @@
 #include "platform/core/files.hpp"
 
 namespace razmgah {
+namespace {
+
+std::string spelled_out(const Node& node) {
+    if (node.is_text()) return node.text();
+    std::string text;
+    if (node.is_list()) {
+        for (const Node& item : node.items()) text += spelled_out(item) + ",";
+        return "[" + text + "]";
+    }
+    for (const auto& [key, value] : node.entries()) text += key.text() + ":" + spelled_out(value) + ",";
+    return "{" + text + "}";
+}
+
+}  // namespace
 
 const Blueprint& Template::blueprint() const {
     if (!source_->blueprint) source_->blueprint = Expander(*source_->content).whole_template(*source_);
@@ -67,8 +81,13 @@ std::vector<Template> Content::whole_templates() {
     return whole;
 }
 
+TemplateSource& Content::written_in_place(const Node& object) {
+    // Filed under its whole text, so that it is worked out once however often it is loaded.
+    return templates_.try_emplace(spelled_out(object), this, object.required("use"), object).first->second;
+}
+
 Template Content::find_template(const Node& name) {
-    TemplateSource& found = source(name);
+    TemplateSource& found = name.is_map() ? written_in_place(name) : source(name);
     found.handed_out = true;
     return Template(found);
 }

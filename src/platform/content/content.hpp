@@ -37,6 +37,7 @@ public:
     const std::string* resolve_scene(std::string_view name) const;
     const std::vector<Blueprint>& scene(const std::string& name);
 
+    // By its name, or written in place as an object with `use`.
     Template find_template(const Node& name);
     std::map<std::string, TemplateSource, std::less<>>& templates() { return templates_; }
     // The templates that must work on their own: all but those that so far only served others as a base.
@@ -51,6 +52,7 @@ private:
     friend class Expander;
 
     TemplateSource& source(const Node& name);
+    TemplateSource& written_in_place(const Node& object);
 
     const Registry& registry_;
     std::string directory_;

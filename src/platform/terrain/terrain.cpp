@@ -27,7 +27,10 @@ const Terrain* terrain_of(const SceneObject& section) {
 }  // namespace
 
 static void read(const Node& node, TerrainLegend& legend, const Binding& binding) {
-    legend = {};
+    if (node.is_list()) {
+        for (const Node& part : node.items()) read(part, legend, binding);
+        return;
+    }
     for (const auto& [mark, name] : node.entries()) {
         if (mark.text().size() != 1 || !is_thing(mark.text()[0])) {
             mark.fail("a legend's key is one character other than # and .");
