@@ -23,6 +23,7 @@ void register_world(Registry& registry) {
     registry.add<getpoint>("getpoint");
     registry.add<ifactive>("ifactive");
     registry.add<ifdeactive>("ifdeactive");
+    registry.add<ondeath>("ondeath");
 
     registry.add<collisionDoEvent>("collisionDoEvent");
     registry.add<oncollisenevent>("oncollisenevent");

@@ -1,5 +1,11 @@
 #include "world/watchers.hpp"
 
+#include "enemies/melee_enemy.hpp"
+#include "enemies/props.hpp"
+#include "enemies/ranged_enemy.hpp"
+#include "platform/content/content.hpp"
+#include "platform/engine.hpp"
+#include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 
 namespace razmgah {
@@ -20,5 +26,42 @@ void ActivityWatcher<wanted_active>::update() {
 
 template class ActivityWatcher<true>;
 template class ActivityWatcher<false>;
+
+void ondeath::describe(Schema<ondeath>& schema) {
+    schema.field("sec", &ondeath::sec);
+    schema.field("classes", &ondeath::classes);
+    schema.field("thishappend", &ondeath::thishappend);
+}
+
+bool ondeath::has_died() const {
+    const auto is_dead = [](const Enemy* enemy) { return enemy && !enemy->alive(); };
+    if (classes == "base") return is_dead(object().get<EnemyBase>());
+    if (classes == "arrow") return is_dead(object().get<ENEMYARROWMAN>());
+    const auto* prop = classes == "obj" ? object().get<enemyobject>() : nullptr;
+    return prop && prop->deadbl;
+}
+
+void ondeath::update() {
+    if (has_died()) fire_later();
+}
+
+void ondeath::fire_later() {
+    after(sec, [this] {
+        fired_ = true;
+        thishappend.fire();
+        remove();
+    });
+}
+
+// A prop is gone in the frame of its death, so the watcher's wait passes to an object of its own.
+void ondeath::on_destroy() {
+    if (classes != "obj" || fired_ || !has_died()) return;
+    SceneObject* heir = scene().spawn(engine().content().find_template(Node("death_notice")));
+    auto& notice = *heir->get<ondeath>();
+    notice.sec = sec;
+    notice.thishappend = thishappend;
+    notice.fire_later();
+    heir->destroy_after(sec + 1);
+}
 
 }  // namespace razmgah

@@ -21,4 +21,23 @@ public:
 using ifactive = ActivityWatcher<true>;
 using ifdeactive = ActivityWatcher<false>;
 
+// Fires once, some time after the enemy or the prop on its object has died.
+class ondeath final : public Component {
+public:
+    static void describe(Schema<ondeath>& schema);
+
+    void update() override;
+    void on_destroy() override;
+
+    float sec = 4;
+    std::string classes = "base";  // what it watches: "base" a melee enemy, "arrow" a ranged one, "obj" a prop
+    WiredEvent thishappend;
+
+private:
+    bool has_died() const;
+    void fire_later();
+
+    bool fired_ = false;
+};
+
 }  // namespace razmgah

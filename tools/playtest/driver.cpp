@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "autoplayer.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/clock/random.hpp"
 #include "platform/content/content.hpp"
@@ -69,6 +70,7 @@ void Driver::execute(std::string_view line) {
         {"expect", &Driver::expect},     {"until", &Driver::until},
         {"monkey", &Driver::monkey},     {"print", &Driver::print},
         {"controls", &Driver::controls}, {"screenshot", &Driver::screenshot},
+        {"autoplay", &Driver::autoplay},
     };
     Words words(line);
     if (words.empty()) return;
@@ -256,6 +258,20 @@ void Driver::until(Words& words) {
     const Condition condition(words);
     words.expect("within");
     run_until(condition, words.number());
+}
+
+void Driver::autoplay(Words& words) {
+    words.expect("until");
+    const Condition condition(words);
+    words.expect("within");
+    Autoplayer player(engine_, hands_);
+    try {
+        run_until(condition, words.number(), [&] { player.act(); });
+    } catch (const Failure& failure) {
+        throw Failure(fmt::format("{} ({})", failure.what(), player.report()));
+    }
+    fmt::print("autoplay: {}\n", player.report());
+    hands_.release_all();
 }
 
 void Driver::print(Words& words) {

@@ -49,6 +49,7 @@ private:
     void wait(Words& words);
     void expect(Words& words);
     void until(Words& words);
+    void autoplay(Words& words);
     void monkey(Words& words);
     void print(Words& words);
     void controls(Words& words);

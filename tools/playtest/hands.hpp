@@ -23,6 +23,8 @@ public:
     void hold(const std::string& target);
     // The same, but only says whether it could.
     bool try_hold(const std::string& target);
+    // The same at a point that is known to reach it.
+    void put_down(const std::string& name, Vec2 point);
     bool is_holding(const std::string& target) const { return fingers_.contains(target); }
     void release(const std::string& target);
     void release_all();
@@ -38,7 +40,6 @@ private:
         Vec2 point;
     };
 
-    void put_down(const std::string& name, Vec2 point);
     void slide(Finger& finger, Vec2 point);
 
     Engine& engine_;

@@ -1,0 +1,322 @@
+#include "autoplayer.hpp"
+
+#include <fmt/core.h>
+
+#include "enemies/enemy.hpp"
+#include "enemies/props.hpp"
+#include "heroes/buttons.hpp"
+#include "heroes/cooldowns.hpp"
+#include "heroes/ground_mover.hpp"
+#include "heroes/hero_combat.hpp"
+#include "heroes/hero_movement.hpp"
+#include "heroes/rage_meter.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/clock/clock.hpp"
+#include "platform/engine.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/ui/controls.hpp"
+#include "shell/layers.hpp"
+#include "shell/pause.hpp"
+#include "shell/tags.hpp"
+#include "world/movers.hpp"
+
+namespace razmgah::playtest {
+namespace {
+
+constexpr double glance = 0.1;       // seconds between looks at the ground
+constexpr double reading_time = 0.4;  // of a panel or a line of dialogue
+constexpr double patience = 1.5;     // with a hero who should be moving and is not
+constexpr float near_enough = 0.2F;
+constexpr float sight = 7;           // within which enemies are sought out while the way on is open
+constexpr float ability_range = 4;
+constexpr float same_floor = 1.1F;
+constexpr float chest_height = 0.8F;
+
+// The buttons that it presses wherever they turn up, by how their names begin.
+constexpr std::string_view answers[] = {"Card", "Perk", "Next", "Skip", "Continue", "ElevatorButton"};
+
+float side(float offset) {
+    return offset < 0 ? -1.0F : 1.0F;
+}
+
+template <class T>
+bool carries(const Button& button) {
+    return button.object().get<T>() != nullptr;
+}
+
+bool is_winding_up(const SceneObject& foe) {
+    const auto* animator = foe.get<Animator>();
+    return animator && (animator->state.starts_with("Attack") || animator->state.starts_with("attack"));
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(Engine& engine, Hands& hands) : engine_(engine), hands_(hands), began_at_(now()) {
+    hands_.release_all();
+}
+
+std::string Autoplayer::report() const {
+    return fmt::format("{:.0f} s, {} deaths, at {:.1f}, {:.1f}", now() - began_at_, deaths_, last_feet_.x, last_feet_.y);
+}
+
+void Autoplayer::act() {
+    controls_ = engine_.ui().controls();
+    direction_ = 0;
+    Hero_Movement* hero = engine_.scene().find_tagged<Hero_Movement>(tags::player);
+    if (hero != hero_) {
+        hero_ = hero;
+        routes_.reset();
+        landing_.reset();
+    }
+    const bool dead = engine_.scene().find_tagged(tags::dead_player) != nullptr;
+    if (std::exchange(alive_, !dead) && dead) ++deaths_;
+
+    if (!answer_panel() && hero_) play();
+    steer(direction_);
+    lift_unused_fingers();
+}
+
+// Fingers
+
+const ControlInfo* Autoplayer::find_control(const Wanted& wanted) const {
+    for (const ControlInfo& control : controls_) {
+        const auto* button = dynamic_cast<const Button*>(control.control);
+        if (button && control.touch_point && wanted(*button)) return &control;
+    }
+    return nullptr;
+}
+
+bool Autoplayer::press(const Wanted& wanted) {
+    const ControlInfo* control = find_control(wanted);
+    if (!control) return false;
+    if (!hands_.is_holding(control->name)) hands_.put_down(control->name, *control->touch_point);
+    wanted_down_.push_back(control->name);
+    return true;
+}
+
+bool Autoplayer::tap(const Wanted& wanted) {
+    return press([&](const Button& button) { return !hands_.is_holding(button.object().name()) && wanted(button); });
+}
+
+bool Autoplayer::tap_input(std::string_view input_name) {
+    return tap([&](const Button& button) { return button.input_name == input_name; });
+}
+
+void Autoplayer::lift_unused_fingers() {
+    for (const std::string& name : down_) {
+        if (std::ranges::count(wanted_down_, name) == 0) hands_.release(name);
+    }
+    down_ = std::exchange(wanted_down_, {});
+}
+
+void Autoplayer::steer(float direction) {
+    const bool walked = direction != 0 && press([&](const Button& button) {
+        const auto* walk = button.object().get<HoldClick>();
+        return walk && walk->Control == "t" && (direction > 0 ? walk->right : walk->left) == "t";
+    });
+    if (!walked && std::abs(engine_.input().horizontal() - direction) > 0.5F) hands_.stick(direction);
+}
+
+void Autoplayer::steer_to(float x) {
+    direction_ = std::abs(x - feet().x) > near_enough ? side(x - feet().x) : 0;
+}
+
+// Deciding
+
+// Taps a card or a line of dialogue. Says whether the game is waiting for that.
+bool Autoplayer::answer_panel() {
+    const bool halted = engine_.clock().time_scale == 0;
+    if (now() - tapped_panel_at_ < reading_time) return halted;
+    const bool tapped = tap([&](const Button& button) {
+        const auto begins = [&](std::string_view start) { return button.object().name().starts_with(start); };
+        if (begins("ElevatorButton")) return routes_ && routes_->here() && routes_->here()->carrier;
+        // Whatever else has stopped the game is dismissed, but it never leaves the level of its own accord.
+        return std::ranges::any_of(answers, begins) || (halted && !button.object().get_in_parents<backbtn>() &&
+                                                        !button.object().get_in_parents<startmng>());
+    });
+    if (tapped) tapped_panel_at_ = now();
+    return halted;
+}
+
+void Autoplayer::play() {
+    if (!hero_->rb || !hero_->controller) return;
+    const bool grounded = hero_->controller->m_Grounded && hero_->rb->velocity.y < 1;
+    const Legs own = legs();
+    const bool thrown = hero_->rb->velocity.y > std::sqrt(2 * own.gravity * own.jump_height) + 1;
+    const bool on_springboard = thrown && landing_ && landing_->throw_height > 0;
+    if (!routes_ || on_springboard || (grounded && now() - looked_at_ >= glance)) look_around();
+
+    if (!grounded && !on_springboard) {
+        if (landing_) steer_to(landing_->now().x);
+        if (foe_ && distance(foe_->world_position(), feet()) < reach() && !landing_) strike(0);
+    } else if (on_springboard || (!fight() && !work_machines() && !break_what_blocks())) {
+        travel();
+    }
+    free_itself();
+}
+
+void Autoplayer::look_around() {
+    looked_at_ = now();
+    routes_.emplace(engine_.scene(), feet(), legs());
+    choose_foe();
+}
+
+// The nearest enemy that it can get at. When there is no way on, as in an arena, no enemy is too far.
+void Autoplayer::choose_foe() {
+    foe_ = nullptr;
+    if (!routes_->here()) return;
+    const bool shut_in = routes_->furthest()->at.x < feet().x + 2 * sight && !routes_->furthest()->carrier;
+    const float greatest_cost = shut_in ? 8 * sight : sight + 2;
+    float nearest = greatest_cost;
+    for (SceneObject* enemy : engine_.scene().find_all_tagged(tags::enemy)) {
+        const Vec2 place = enemy->world_position();
+        const float away = distance(place, feet());
+        if (away >= nearest) continue;
+        const Spot* ground = routes_->below(place, legs().jump_height + same_floor, greatest_cost);
+        if (away > reach() && (!ground || ground->hurts)) continue;
+        nearest = away;
+        foe_ = enemy;
+    }
+}
+
+bool Autoplayer::fight() {
+    if (!foe_ || !foe_->has_tag(tags::enemy) || !routes_->here()) return false;
+    const Vec2 offset = foe_->world_position() - feet();
+    const auto* body = foe_->get_in_children<Collider>();
+    const Rect bulk = body ? body->bounds() : Rect::around(foe_->world_position(), {});
+    const float gap = std::abs(offset.x) - bulk.size().x / 2;
+    const Spot* ground = routes_->below(foe_->world_position(), legs().jump_height + same_floor, 8 * sight);
+    const bool level = ground && routes_->is_plain_walk_to(*ground) && std::abs(ground->at.y - feet().y) < 0.5F;
+    if (!level && (gap > reach() || std::abs(offset.y) > same_floor)) return false;
+
+    landing_.reset();
+    const bool facing = facing_of(hero_->object()) == side(offset.x);
+    if (gap > reach() || !facing) direction_ = side(offset.x);
+    if (!facing) return true;
+    if (bulk.min.y > feet().y + chest_height + 0.5F) {
+        if (gap < reach() + 0.5F) tap_input("Jump");
+    } else if (gap > reach() + 0.5F || !defend()) {
+        strike(gap);
+    }
+    return true;
+}
+
+bool Autoplayer::defend() {
+    if (!is_winding_up(*foe_)) return false;
+    const bool shielded = press(carries<shield>);
+    if (shielded) direction_ = 0;
+    return shielded;
+}
+
+void Autoplayer::strike(float distance_to_foe) {
+    constexpr int healer = 8;
+    const auto is_ability = [&](const Button& button) {
+        if (hero_->heroclass == healer && button.input_name == "DISK") return hero_->health < hero_->starthealth / 2;
+        if (button.input_name == "Fire2spear") return distance_to_foe <= reach();
+        return !carries<shield>(button) && !carries<dash>(button) && !carries<fillwait>(button) &&
+               (carries<buttondisabler>(button) || carries<RAGECOUNTER>(button));
+    };
+    if (distance_to_foe < ability_range && tap(is_ability)) return;
+    if (distance_to_foe > reach()) return;
+    const auto* enemy = foe_ ? foe_->get<Enemy>() : nullptr;
+    const auto* combat = hero_->object().get<Hero_Combat>();
+    const bool light_will_do = !enemy || !combat || (!enemy->shield_up() && enemy->health <= float(combat->lightdmg));
+    const bool light = light_will_do || (!enemy->shield_up() && engine_.clock().frame() % 3 == 0);
+    if (!tap_input(light ? "Fire2" : "Fire2h")) tap_input(light ? "Fire2h" : "Fire2");
+}
+
+// Winds a door up for as long as there is any way to go.
+bool Autoplayer::work_machines() {
+    return press([](const Button& button) {
+        const auto* crank = button.object().get<hold_door>();
+        if (!crank || !crank->door) return false;
+        const float height = crank->door->world_position().y;
+        return crank->upordown == "u" ? height < crank->maxYUP : height > crank->maxYDOWN;
+    });
+}
+
+bool Autoplayer::break_what_blocks() {
+    const Vec2 ahead = feet() + Vec2{facing_of(hero_->object()) * 0.6F, 0.4F};
+    const auto props = engine_.physics().overlap_circle(ahead, 0.35F, LayerMask{layers::prop});
+    // A puzzle's pots are left alone, since the wrong one is poisoned.
+    const bool in_the_way = std::ranges::any_of(props, [](const Collider* each) {
+        const auto* prop = each->object().get<enemyobject>();
+        return prop && (prop->enemylife != "puzzle" || !each->trigger);
+    });
+    if (!in_the_way || (landing_ && std::abs(landing_->at.y - feet().y) > 0.5F)) return false;
+    if (!tap_input("Fire2h")) tap_input("Fire2");
+    return true;
+}
+
+void Autoplayer::travel() {
+    if (!routes_->here()) {
+        direction_ = facing_of(hero_->object());  // off an enemy's head, or whatever else this is
+        return;
+    }
+    const bool hunting = foe_ && foe_->has_tag(tags::enemy);
+    const float drop = legs().jump_height + same_floor;
+    const Spot* goal = hunting ? routes_->below(foe_->world_position(), drop, 8 * sight) : nullptr;
+    go_to(routes_->first_step_to(goal ? *goal : *routes_->furthest()));
+}
+
+void Autoplayer::go_to(const Spot& step) {
+    const Spot& here = *routes_->here();
+    landing_ = step;
+    const Vec2 to_go = step.now() - feet();
+    if (&step == &here) return steer_to(here.now().x);
+    if (here.steps_to(step)) {
+        // The next look may come after it has got there, and that is no reason to stop.
+        if (std::abs(to_go.x) < near_enough) looked_at_ = 0;
+        direction_ = side(step.at.x - here.at.x);
+        return;
+    }
+
+    steer_to(step.now().x);
+    const Legs own = legs();
+    const bool in_range = std::abs(to_go.x) < own.flight(own.jump_height, to_go.y) * 0.7F;
+    const bool at_edge = (feet().x - here.now().x) * side(to_go.x) > 0.3F;
+    if (here.throw_height > 0 || !(in_range || at_edge)) return;
+    if (tap_input("Jump")) {
+        looked_at_ = now();
+    } else if (now() - looked_at_ > glance / 2 || !hands_.is_holding("Jump")) {
+        direction_ = 0;
+    }
+}
+
+// Hops when pushing gets it nowhere.
+void Autoplayer::free_itself() {
+    if (distance(feet(), last_feet_) > near_enough || direction_ == 0) {
+        last_feet_ = feet();
+        moved_at_ = now();
+    }
+    if (now() - moved_at_ < patience) return;
+    moved_at_ = now();
+    if (!tap_input("Jump")) tap_input("Fire2");
+    routes_.reset();
+}
+
+Legs Autoplayer::legs() const {
+    const Rigidbody& body = *hero_->rb;
+    const float gravity = -engine_.physics().gravity.y * body.gravity_scale;
+    const float take_off = (hero_->JumpForce + hero_->controller->m_JumpForce) * physics_step / body.mass;
+    return {hero_->CH_SPEED * physics_step * 10, take_off * (take_off / gravity - physics_step) / 2, gravity};
+}
+
+// From the hero's middle to the near side of what a swing can hit.
+float Autoplayer::reach() const {
+    const auto* combat = hero_->object().get<Hero_Combat>();
+    if (!combat || !combat->attackpoint) return 1;
+    return std::abs(combat->attackpoint->world_position().x - feet().x) + combat->attackrange - 0.1F;
+}
+
+Vec2 Autoplayer::feet() const {
+    const auto& sole = hero_->controller->m_GroundCheck;
+    return (sole ? *sole : hero_->object()).world_position();
+}
+
+double Autoplayer::now() const {
+    return engine_.clock().real_time();
+}
+
+}  // namespace razmgah::playtest

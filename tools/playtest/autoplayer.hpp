@@ -1,0 +1,77 @@
+// A simple player. It may look at the scene, but it works nothing except the controls on the screen.
+#pragma once
+
+#include <functional>
+
+#include "hands.hpp"
+#include "route.hpp"
+
+namespace razmgah {
+class Button;
+class Hero_Movement;
+}  // namespace razmgah
+
+namespace razmgah::playtest {
+
+class Autoplayer {
+public:
+    Autoplayer(Engine& engine, Hands& hands);
+
+    // Once before each frame.
+    void act();
+    // How long it has played, how often it died and where it is.
+    std::string report() const;
+
+private:
+    using Wanted = std::function<bool(const Button&)>;
+
+    // Fingers
+    const ControlInfo* find_control(const Wanted& wanted) const;
+    // A finger stays down for as long as this is called in every frame, so one call is a tap.
+    bool press(const Wanted& wanted);
+    bool tap(const Wanted& wanted);
+    bool tap_input(std::string_view input_name);
+    void lift_unused_fingers();
+    void steer(float direction);
+    void steer_to(float x);
+
+    // Deciding
+    bool answer_panel();
+    void play();
+    void look_around();
+    void choose_foe();
+    bool fight();
+    bool defend();
+    void strike(float distance_to_foe);
+    bool work_machines();
+    bool break_what_blocks();
+    void travel();
+    void go_to(const Spot& step);
+    void free_itself();
+
+    Legs legs() const;
+    float reach() const;
+    Vec2 feet() const;
+    double now() const;
+
+    Engine& engine_;
+    Hands& hands_;
+    std::vector<ControlInfo> controls_;
+    std::vector<std::string> down_, wanted_down_;
+    float direction_ = 0;
+
+    Ref<Hero_Movement> hero_;
+    std::optional<Routes> routes_;
+    std::optional<Spot> landing_;  // where the way leads next; a jump is steered to it
+    Ref<SceneObject> foe_;
+    double looked_at_ = 0;
+    double moved_at_ = 0;
+    double tapped_panel_at_ = 0;
+    Vec2 last_feet_;
+
+    double began_at_;
+    bool alive_ = false;
+    int deaths_ = 0;
+};
+
+}  // namespace razmgah::playtest
