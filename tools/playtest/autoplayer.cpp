@@ -24,17 +24,17 @@
 namespace razmgah::playtest {
 namespace {
 
-constexpr double glance = 0.1;       // seconds between looks at the ground
+constexpr double glance = 0.1;        // seconds between looks at the ground
 constexpr double reading_time = 0.4;  // of a panel or a line of dialogue
-constexpr double patience = 1.5;     // with a hero who should be moving and is not
+constexpr double patience = 1.5;      // with a hero who should be moving and is not
 constexpr float near_enough = 0.2F;
-constexpr float sight = 7;           // within which enemies are sought out while the way on is open
+constexpr float sight = 7;  // within which enemies are sought out while the way on is open
 constexpr float ability_range = 4;
 constexpr float same_floor = 1.1F;
 constexpr float chest_height = 0.8F;
 
 // The buttons that it presses wherever they turn up, by how their names begin.
-constexpr std::string_view answers[] = {"Card", "Perk", "Next", "Skip", "Continue", "ElevatorButton"};
+constexpr std::string_view answers[] = {"Card", "Next", "Skip", "Continue", "ElevatorButton"};
 
 float side(float offset) {
     return offset < 0 ? -1.0F : 1.0F;
@@ -57,7 +57,8 @@ Autoplayer::Autoplayer(Engine& engine, Hands& hands) : engine_(engine), hands_(h
 }
 
 std::string Autoplayer::report() const {
-    return fmt::format("{:.0f} s, {} deaths, at {:.1f}, {:.1f}", now() - began_at_, deaths_, last_feet_.x, last_feet_.y);
+    return fmt::format("{:.0f} s, {} deaths, at {:.1f}, {:.1f}", now() - began_at_, deaths_, last_feet_.x,
+                       last_feet_.y);
 }
 
 void Autoplayer::act() {
@@ -112,9 +113,9 @@ void Autoplayer::lift_unused_fingers() {
 
 void Autoplayer::steer(float direction) {
     const bool walked = direction != 0 && press([&](const Button& button) {
-        const auto* walk = button.object().get<HoldClick>();
-        return walk && walk->Control == "t" && (direction > 0 ? walk->right : walk->left) == "t";
-    });
+                            const auto* walk = button.object().get<HoldClick>();
+                            return walk && walk->Control == "t" && (direction > 0 ? walk->right : walk->left) == "t";
+                        });
     if (!walked && std::abs(engine_.input().horizontal() - direction) > 0.5F) hands_.stick(direction);
 }
 
@@ -132,8 +133,8 @@ bool Autoplayer::answer_panel() {
         const auto begins = [&](std::string_view start) { return button.object().name().starts_with(start); };
         if (begins("ElevatorButton")) return routes_ && routes_->here() && routes_->here()->carrier;
         // Whatever else has stopped the game is dismissed, but it never leaves the level of its own accord.
-        return std::ranges::any_of(answers, begins) || (halted && !button.object().get_in_parents<backbtn>() &&
-                                                        !button.object().get_in_parents<startmng>());
+        return std::ranges::any_of(answers, begins) ||
+               (halted && !button.object().get_in_parents<backbtn>() && !button.object().get_in_parents<startmng>());
     });
     if (tapped) tapped_panel_at_ = now();
     return halted;

@@ -32,7 +32,8 @@ Vec2 Spot::now() const {
 }
 
 bool Spot::steps_to(const Spot& other) const {
-    return throw_height == 0 && std::abs(other.at.x - at.x) < stride && other.at.y - at.y < (carrier == other.carrier ? level : level / 3);
+    return throw_height == 0 && std::abs(other.at.x - at.x) < stride &&
+           other.at.y - at.y < (carrier == other.carrier ? level : level / 3);
 }
 
 Routes::Routes(const Scene& scene, Vec2 feet, const Legs& legs)
