@@ -11,6 +11,9 @@ namespace {
 
 constexpr float lookahead_smoothing = 0.4F;  // seconds; turning round must not whip the view across
 constexpr float teleport_speed = 60;         // anything faster was put there, and says nothing of where it is going
+constexpr float level_speed = 0.5F;  // rising or sinking more slowly than this counts as standing,
+constexpr float landing_time = 0.1F;  // if it lasts longer than the top of a jump
+constexpr float floor_smoothing = 0.3F;
 
 float beyond(float offset, float slack) {
     return offset - std::clamp(offset, -std::abs(slack), std::abs(slack));
@@ -36,6 +39,14 @@ void Framing::describe(Schema<Framing>& schema) {
     schema.field("lookahead_time", &Framing::lookahead_time);
     schema.field("damping", &Framing::damping);
     schema.field("dead_zone", &Framing::dead_zone);
+    schema.field("headroom", &Framing::headroom);
+}
+
+void Framing::update_floor(float height, float rise, float view_height) {
+    const float elapsed = clock().delta();
+    level_for_ = std::abs(rise) < level_speed * elapsed ? level_for_ + elapsed : 0;
+    if (level_for_ > landing_time) floor_ = mix(floor_, height, clamp01(elapsed / floor_smoothing));
+    floor_ = std::min(std::max(floor_, height - headroom * view_height), height);
 }
 
 Vec2 Framing::next_center(Vec2 center, Vec2 view_size, const SceneObject& target) {
@@ -47,6 +58,7 @@ Vec2 Framing::next_center(Vec2 center, Vec2 view_size, const SceneObject& target
     if (cut) {
         target_ = &target;
         view_velocity_ = {};
+        floor_ = point.y;
         target_speed_ = target_acceleration_ = 0;
         return framed;
     }
@@ -56,7 +68,8 @@ Vec2 Framing::next_center(Vec2 center, Vec2 view_size, const SceneObject& target
     if (const float speed = motion.x / elapsed; std::abs(speed) < teleport_speed) {
         target_speed_ = smooth_damp(target_speed_, speed, target_acceleration_, lookahead_smoothing, elapsed);
     }
-    const Vec2 offset = framed + Vec2{target_speed_ * lookahead_time, 0} - center;
+    update_floor(point.y, motion.y, view_size.y);
+    const Vec2 offset = framed + Vec2{target_speed_ * lookahead_time, floor_ - point.y} - center;
     const Vec2 slack = dead_zone * view_size / 2;
     return {smooth_damp(center.x, center.x + beyond(offset.x, slack.x), view_velocity_.x, damping.x, elapsed),
             smooth_damp(center.y, center.y + beyond(offset.y, slack.y), view_velocity_.y, damping.y, elapsed)};

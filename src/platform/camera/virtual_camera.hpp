@@ -19,11 +19,16 @@ public:
     float lookahead_time = 0;  // frames where the target will be after this many seconds of its sideways motion
     Vec2 damping{0.2F, 0.3F};  // about how many seconds the view lags behind
     Vec2 dead_zone;            // the share of the screen within which the target moves without the view following
+    float headroom = 0;  // the share of the screen that the target can jump; the view rises only once it has landed
 
 private:
+    void update_floor(float height, float rise, float view_height);
+
     Ref<const SceneObject> target_;
     Vec2 last_point_;
     Vec2 view_velocity_;
+    float floor_ = 0;  // the height that is framed
+    float level_for_ = 0;  // seconds since the target last moved up or down
     float target_speed_ = 0;
     float target_acceleration_ = 0;
 };
