@@ -1,0 +1,172 @@
+#include "enemies/enemy.hpp"
+#include "enemies/props.hpp"
+#include "heroes/cooldowns.hpp"
+#include "heroes/ground_mover.hpp"
+#include "heroes/hero_profiles.hpp"
+#include "platform/camera/virtual_camera.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "shell/layers.hpp"
+#include "support/hero_stage.hpp"
+
+namespace razmgah {
+namespace {
+
+constexpr float sturdy = 5000;
+
+class HeroAbilities : public HeroStage {
+protected:
+    // A real enemy that stays where it is put, and outlasts any test.
+    Enemy& add_target(float x, const std::string& kind = "swamp_skeleton") {
+        SceneObject& body = spawn(kind, {x, 0});
+        Enemy& enemy = *body.get<Enemy>();
+        enemy.health = enemy.starthealth = sturdy;
+        enemy.angerrange = 0;
+        body.get<Rigidbody>()->kinematic = true;
+        return enemy;
+    }
+
+    static float harm(const Enemy& enemy) { return sturdy - enemy.health; }
+};
+
+TEST_F(HeroAbilities, EveryHerosButtonsHarmAnEnemy) {
+    struct Case {
+        int hero;
+        std::string_view button;
+        float distance;  // to the enemy; negative is behind, and the hero turns
+        float seconds;
+        float harm;
+        int attacks_before = 0;  // counted toward a special
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0, "Light", 1.2F, 1, 20}, {0, "Heavy", 1.2F, 1, 38}, {0, "Ability", 4, 5.5F, 90}, {0, "Ability", 4, 4.9F, 0},
+        {1, "Light", 1.2F, 1, 23}, {1, "Ability", -4, 2.5F, 60},
+        {2, "Heavy", 1.2F, 1, 48},
+        {3, "Light", 2.5F, 1, 0}, {3, "Ability", 2.5F, 1, 45},
+        {4, "Light", -1.2F, 1, 22}, {4, "Heavy", 1.2F, 1, 40},
+        {5, "Light", 1.2F, 3.5F, 19 + 3}, {5, "Ability", -6, 1, 20},
+        {6, "Light", 1.2F, 1, 17}, {6, "Heavy", 7, 1, 35}, {6, "Heavy", 0.7F, 1, 35}, {6, "Ability", -7, 1, 3 * 35},
+        {6, "Heavy", -5, 1.5F, 8 * 6, 20},
+        {7, "Light", 1.2F, 1, 23, 19}, {7, "Light", 1.2F, 1, 45, 20}, {7, "Ability", -2.5F, 1.5F, 10 * 5},
+        {8, "Light", 6, 1, 15}, {8, "Light", 6, 1, 30 + 10, 20}, {8, "Heavy", 1.2F, 1, 36},
+        {9, "Light", 1.2F, 1, 20}, {9, "Heavy", 6, 1, 2 * 14}, {9, "Ability", -6, 1, 4 * 14},
+        {10, "Heavy", 1.2F, 1, 46},
+        {11, "Light", 1.2F, 1, 21}, {11, "Ability", 6, 1, 35},
+        {12, "Light", 1.2F, 1, 29}, {12, "Heavy", 1.2F, 1, 0}, {12, "Ability", -3, 7, 15 + 4 * 10},
+        {13, "Ability", 1.2F, 1, 35 + 3 * 7}, {13, "Light", -6, 1, 3 * 7, 20},
+    };
+    // clang-format on
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << "hero " << each.hero << ", " << each.button << " at " << each.distance);
+        stage_hero(each.hero);
+        if (each.distance < 0) hero().controller->Flip();
+        combat().arrowbigcounter = each.attacks_before;
+        const Enemy& enemy = add_target(each.distance);
+        tap(each.button);
+        run(each.seconds);
+        EXPECT_EQ(harm(enemy), each.harm);
+    }
+}
+
+TEST_F(HeroAbilities, ASwingHarmsOneEnemyButEveryPropAndLeavesTheLensAsItWas) {
+    stage_hero(4);
+    const Enemy& ranged = add_target(0.9F, "worm");
+    const Enemy& melee = add_target(1.5F);
+    const SceneObject* props[] = {&spawn("dummy", {1, 0}), &spawn("dummy", {1.3F, 0})};
+    tap("Light");
+    run(0.15);
+    EXPECT_EQ(the<VirtualCamera>().field_of_view, 58);
+    run(0.5);
+    EXPECT_EQ(the<VirtualCamera>().field_of_view, 60);
+    EXPECT_EQ(harm(melee), 22);
+    EXPECT_EQ(harm(ranged), 0);
+    for (const SceneObject* prop : props) EXPECT_EQ(prop->get<enemyobject>()->health, 80 - 22);
+}
+
+TEST_F(HeroAbilities, BahadorMustBreakAShieldWithHeavyBlowsBeforeLightOnesPass) {
+    stage_hero(12);
+    const Enemy& enemy = add_target(1.2F, "soldier");
+    for (const std::string_view button : {"Light", "Heavy", "Light"}) {
+        EXPECT_EQ(harm(enemy), 0);
+        hero().object().layer = layers::evading;  // so that the soldier's blows change nothing
+        object("Range").deactivate();
+        tap(button);
+        run(1.1);
+    }
+    EXPECT_EQ(harm(enemy), 29);
+}
+
+TEST_F(HeroAbilities, TheDiskEndsInTheThirdEnemy) {
+    learn(5, {14});
+    stage_hero(5);
+    const Enemy* row[] = {&add_target(2.5F), &add_target(4), &add_target(5.5F), &add_target(7)};
+    tap("Ability");
+    run(1);
+    for (const Enemy* enemy : row) EXPECT_EQ(harm(*enemy), enemy == row[3] ? 0 : 25);
+}
+
+TEST_F(HeroAbilities, ChargesRunOutForGoodAndNoAttackCancelsOne) {
+    learn(8, {2, 8});
+    stage_hero(8);
+    for (int charge = 0; charge < 3; ++charge) {
+        tap("Ability");
+        tap("Light");
+        run(the<buttondisabler>().time + 0.1);
+    }
+    EXPECT_EQ(hero().health, hero().starthealth + 3 * 13);
+    EXPECT_FALSE(touch_point("Ability"));
+}
+
+TEST_F(HeroAbilities, BlowsFillTheRageWhichEndsWithoutSlowingTheHero) {
+    equip(2);
+    stage_hero(2);
+    const float speed = hero().runspeed;
+    const Enemy& enemy = add_target(1.2F);
+    for (int hit = 0; hit < 71; ++hit) hero().getraged();
+    run_frames(1);
+    EXPECT_FALSE(touch_point("Ability"));
+    tap("Light");
+    run(0.6);
+
+    tap("Ability");
+    EXPECT_EQ(hero().runspeed, speed + 9);
+    run(0.5);
+    tap("Light");
+    run(8);
+    EXPECT_EQ(harm(enemy), 26 + 36);
+    EXPECT_EQ(combat().lightdmg, 26);
+    EXPECT_EQ(hero().runspeed, speed);
+    EXPECT_FALSE(touch_point("Ability"));
+}
+
+TEST_F(HeroAbilities, TheShieldPowerBlocksWhileSiavashFightsOnAndThenCoolsDown) {
+    learn(10, {5});
+    stage_hero(10);
+    tap("Ability");
+    const Enemy& enemy = add_target(1);
+    run(0.5);
+    tap("Light");
+    run(5);
+    EXPECT_EQ(harm(enemy), 25);
+    EXPECT_EQ(hero().health, hero().starthealth);
+    enemy.object().destroy();
+    run(0.6);
+    EXPECT_EQ(hero().object().layer, layers::hero);
+    run(9.5);
+    EXPECT_FALSE(touch_point("Ability"));
+    run(0.6);
+    EXPECT_TRUE(touch_point("Ability"));
+}
+
+TEST_F(HeroAbilities, EveryCooldownStaysAboveZeroWithAllBonuses) {
+    for (int stone = 0; stone < 24; ++stone) equip(stone);
+    for (int number = 0; number < hero_count; ++number) {
+        for (int node = 0; node < 20; ++node) learn(number, {node});
+        stage_hero(number);
+        for (const auto* button : scene().find_all<buttondisabler>()) EXPECT_GE(button->time, 1) << number;
+        for (const auto* button : scene().find_all<fillwait>()) EXPECT_GT(button->time, 1) << number;
+    }
+}
+
+}  // namespace
+}  // namespace razmgah
