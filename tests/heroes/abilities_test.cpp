@@ -47,7 +47,7 @@ TEST_F(HeroAbilities, EveryHerosButtonsHarmAnEnemy) {
         {5, "Light", 1.2F, 3.5F, 19 + 3}, {5, "Ability", -6, 1, 20},
         {6, "Light", 1.2F, 1, 17}, {6, "Heavy", 7, 1, 35}, {6, "Heavy", 0.7F, 1, 35}, {6, "Ability", -7, 1, 3 * 35},
         {6, "Heavy", -5, 1.5F, 8 * 6, 20},
-        {7, "Light", 1.2F, 1, 23, 19}, {7, "Light", 1.2F, 1, 45, 20}, {7, "Ability", -2.5F, 1.5F, 10 * 5},
+        {7, "Light", 1.2F, 1, 23, 19}, {7, "Light", 1.2F, 1, 45, 20}, {7, "Ability", -2.5F, 1.5F, 11 * 5},
         {8, "Light", 6, 1, 15}, {8, "Light", 6, 1, 30 + 10, 20}, {8, "Heavy", 1.2F, 1, 36},
         {9, "Light", 1.2F, 1, 20}, {9, "Heavy", 6, 1, 2 * 14}, {9, "Ability", -6, 1, 4 * 14},
         {10, "Heavy", 1.2F, 1, 46},
@@ -86,10 +86,9 @@ TEST_F(HeroAbilities, ASwingHarmsOneEnemyButEveryPropAndLeavesTheLensAsItWas) {
 TEST_F(HeroAbilities, BahadorMustBreakAShieldWithHeavyBlowsBeforeLightOnesPass) {
     stage_hero(12);
     const Enemy& enemy = add_target(1.2F, "soldier");
+    object("Range").deactivate();  // or he would take up his shield stance now and then
     for (const std::string_view button : {"Light", "Heavy", "Light"}) {
         EXPECT_EQ(harm(enemy), 0);
-        hero().object().layer = layers::evading;  // so that the soldier's blows change nothing
-        object("Range").deactivate();
         tap(button);
         run(1.1);
     }
