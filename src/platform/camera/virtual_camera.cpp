@@ -11,8 +11,8 @@ namespace {
 
 constexpr float lookahead_smoothing = 0.4F;  // seconds; turning round must not whip the view across
 constexpr float teleport_speed = 60;         // anything faster was put there, and says nothing of where it is going
-constexpr float level_speed = 0.5F;  // rising or sinking more slowly than this counts as standing,
-constexpr float landing_time = 0.1F;  // if it lasts longer than the top of a jump
+constexpr float level_speed = 0.5F;          // rising or sinking more slowly than this counts as standing,
+constexpr float landing_time = 0.1F;         // if it lasts longer than the top of a jump
 constexpr float floor_smoothing = 0.3F;
 
 float beyond(float offset, float slack) {

@@ -27,7 +27,7 @@ private:
     Ref<const SceneObject> target_;
     Vec2 last_point_;
     Vec2 view_velocity_;
-    float floor_ = 0;  // the height that is framed
+    float floor_ = 0;      // the height that is framed
     float level_for_ = 0;  // seconds since the target last moved up or down
     float target_speed_ = 0;
     float target_acceleration_ = 0;
