@@ -47,7 +47,7 @@ bool carries(const Button& button) {
 
 bool is_winding_up(const SceneObject& foe) {
     const auto* animator = foe.get<Animator>();
-    return animator && (animator->state.starts_with("Attack") || animator->state.starts_with("attack"));
+    return animator && animator->state.starts_with("Attack");
 }
 
 }  // namespace
@@ -220,11 +220,17 @@ void Autoplayer::strike(float distance_to_foe) {
     };
     if (distance_to_foe < ability_range && tap(is_ability)) return;
     if (distance_to_foe > reach()) return;
+    tap_input(wants_heavy_blow() ? "Fire2h" : "Fire2");
+}
+
+bool Autoplayer::wants_heavy_blow() const {
+    constexpr int shield_breaker = 12;  // whose heavy blow harms nothing but shields
     const auto* enemy = foe_ ? foe_->get<Enemy>() : nullptr;
     const auto* combat = hero_->object().get<Hero_Combat>();
-    const bool light_will_do = !enemy || !combat || (!enemy->shield_up() && enemy->health <= float(combat->lightdmg));
-    const bool light = light_will_do || (!enemy->shield_up() && engine_.clock().frame() % 3 == 0);
-    if (!tap_input(light ? "Fire2" : "Fire2h")) tap_input(light ? "Fire2h" : "Fire2");
+    if (!enemy || !combat) return false;
+    if (enemy->shield_up()) return true;
+    return hero_->heroclass != shield_breaker && enemy->health > float(combat->lightdmg) &&
+           engine_.clock().frame() % 3 != 0;
 }
 
 // Winds a door up for as long as there is any way to go.
@@ -246,7 +252,7 @@ bool Autoplayer::break_what_blocks() {
         return prop && (prop->enemylife != "puzzle" || !each->trigger);
     });
     if (!in_the_way || (landing_ && std::abs(landing_->at.y - feet().y) > 0.5F)) return false;
-    if (!tap_input("Fire2h")) tap_input("Fire2");
+    tap_input("Fire2");
     return true;
 }
 

@@ -43,6 +43,7 @@ private:
     bool fight();
     bool defend();
     void strike(float distance_to_foe);
+    bool wants_heavy_blow() const;
     bool work_machines();
     bool break_what_blocks();
     void travel();
