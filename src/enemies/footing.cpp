@@ -20,6 +20,8 @@ constexpr float deepest_step_down = 2.2F;
 constexpr float longest_corpse_fall = 12;
 constexpr float queue_gap = 0.75F;
 constexpr float queue_release_gap = 1.1F;  // wider, so that the one behind does not start and stop all the time
+constexpr float crowded_gap = 0.45F;  // a hero can press a queue together; this much is too close
+constexpr float backing_speed = 1.2F;
 constexpr float same_reach = 0.3F;
 
 }  // namespace
@@ -49,6 +51,8 @@ void Footing::fixed_update() {
     enemy->animator->set_flag("held", held);
 
     float& speed = enemy->rb2d->velocity.x;
+    const bool at_ease = enemy->animator->in_state("Idle") || enemy->animator->in_state("Rest");
+    if (crowded_ && at_ease) speed = -facing * backing_speed;
     const bool advances = speed * facing > 0;
     if (advances ? held || !enemy->animator->in_state("Walk") : !is_open(speed)) speed = 0;
 }
@@ -57,10 +61,15 @@ void Footing::look_around(const Enemy& enemy) {
     steps_to_next_look_ = steps_between_looks;
     looked_from_ = place_;
     stop_range_ = enemy.stoprange;
-    if (!enemy.player1 || distance(place_, enemy.player1->world_position()) > enemy.angerrange + 1) return;
+    if (!enemy.player1 || distance(place_, enemy.player1->world_position()) > enemy.angerrange + 1) {
+        crowded_ = false;
+        return;
+    }
     left_open_ = can_step(-1);
     right_open_ = can_step(1);
-    queueing_ = is_behind_fellow(enemy);
+    const float room = room_to_fellow_ahead(enemy);
+    queueing_ = room < (queueing_ ? queue_release_gap : queue_gap);
+    crowded_ = room < crowded_gap;
 }
 
 bool Footing::can_step(float direction) const {
@@ -71,20 +80,20 @@ bool Footing::can_step(float direction) const {
     return hit && (hit->distance > 0 || hit->collider->trigger);
 }
 
-bool Footing::is_behind_fellow(const Enemy& enemy) const {
+float Footing::room_to_fellow_ahead(const Enemy& enemy) const {
     const float direction = enemy.player1->world_position().x < place_.x ? -1 : 1;
-    const float gap = queueing_ ? queue_release_gap : queue_gap;
+    float room = queue_release_gap;
     bool is_older = true;  // of two on one spot, the older goes first
     for (const Component* component : scene().find_all(type_id<Footing>())) {
         const auto& fellow = static_cast<const Footing&>(*component);
         if (&fellow == this) is_older = false;
         const float lead = (fellow.place_.x - place_.x) * direction;
-        if (lead < 0 || lead > gap || (lead == 0 && !is_older)) continue;
+        if (lead < 0 || lead > room || (lead == 0 && !is_older)) continue;
         // One that fights from farther away is walked past.
         const bool in_the_way = fellow.stop_range_ <= stop_range_ + same_reach;
-        if (fellow.enabled() && in_the_way && std::abs(fellow.place_.y - place_.y) < 1) return true;
+        if (fellow.enabled() && in_the_way && std::abs(fellow.place_.y - place_.y) < 1) room = lead;
     }
-    return false;
+    return room;
 }
 
 // Death freezes the height, which would leave one that was killed in a fall hanging in the air.

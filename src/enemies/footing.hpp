@@ -21,7 +21,7 @@ public:
 private:
     void look_around(const Enemy& enemy);
     bool can_step(float direction) const;
-    bool is_behind_fellow(const Enemy& enemy) const;
+    float room_to_fellow_ahead(const Enemy& enemy) const;
     void lay_corpse_down();
 
     Ref<Enemy> enemy_;
@@ -32,6 +32,7 @@ private:
     bool left_open_ = true;
     bool right_open_ = true;
     bool queueing_ = false;
+    bool crowded_ = false;
 };
 
 }  // namespace razmgah
