@@ -1,5 +1,7 @@
 #include "enemies/footing.hpp"
 
+#include <utility>
+
 #include "enemies/enemy.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/engine.hpp"
@@ -20,8 +22,9 @@ constexpr float deepest_step_down = 2.2F;
 constexpr float longest_corpse_fall = 12;
 constexpr float queue_gap = 0.75F;
 constexpr float queue_release_gap = 1.1F;  // wider, so that the one behind does not start and stop all the time
-constexpr float crowded_gap = 0.45F;  // a hero can press a queue together; this much is too close
+constexpr float crowded_gap = 0.45F;       // a hero can press a queue together; this much is too close
 constexpr float backing_speed = 1.2F;
+constexpr float same_spot = 0.1F;
 constexpr float same_reach = 0.3F;
 
 }  // namespace
@@ -59,14 +62,16 @@ void Footing::fixed_update() {
 
 void Footing::look_around(const Enemy& enemy) {
     steps_to_next_look_ = steps_between_looks;
-    looked_from_ = place_;
+    const Vec2 moved = place_ - std::exchange(looked_from_, place_);
     stop_range_ = enemy.stoprange;
     if (!enemy.player1 || distance(place_, enemy.player1->world_position()) > enemy.angerrange + 1) {
         crowded_ = false;
         return;
     }
-    left_open_ = can_step(-1);
-    right_open_ = can_step(1);
+    // The way it has just come along level ground needs no second look.
+    const bool walked = std::abs(moved.y) < 0.01F && std::abs(moved.x) > way_between_looks;
+    left_open_ = (walked && left_open_ && moved.x > 0) || can_step(-1);
+    right_open_ = (walked && right_open_ && moved.x < 0) || can_step(1);
     const float room = room_to_fellow_ahead(enemy);
     queueing_ = room < (queueing_ ? queue_release_gap : queue_gap);
     crowded_ = room < crowded_gap;
@@ -88,7 +93,7 @@ float Footing::room_to_fellow_ahead(const Enemy& enemy) const {
         const auto& fellow = static_cast<const Footing&>(*component);
         if (&fellow == this) is_older = false;
         const float lead = (fellow.place_.x - place_.x) * direction;
-        if (lead < 0 || lead > room || (lead == 0 && !is_older)) continue;
+        if (lead > room || lead < (is_older ? -same_spot : same_spot)) continue;
         // One that fights from farther away is walked past.
         const bool in_the_way = fellow.stop_range_ <= stop_range_ + same_reach;
         if (fellow.enabled() && in_the_way && std::abs(fellow.place_.y - place_.y) < 1) room = lead;
