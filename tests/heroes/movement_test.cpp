@@ -65,6 +65,16 @@ TEST_F(HeroMovement, AHammeredKeyJumpsOnlyFromTheGroundEvenAlongAWall) {
     EXPECT_NEAR(place().y, 0, 0.02) << "stuck to the wall";
 }
 
+TEST_F(HeroMovement, AFallFromAnEdgeAllowsNoJumpUntilTheGround) {
+    stage_hero(4);
+    hero().object().position.y = 8;
+    run(0.3);
+    hammer({"Space"}, 0.35F);
+    EXPECT_EQ(save().get(keys::jumps), 0);
+    run(0.3);
+    EXPECT_TRUE(touch_point("Jump"));
+}
+
 TEST_F(HeroMovement, HammeredKeysBeatNoCooldown) {
     stage_hero(9);
     const float wait = the<buttondisabler>().time;
