@@ -1,5 +1,6 @@
 #include "platform/engine.hpp"
 
+#include "platform/ads/ads.hpp"
 #include "platform/animation/animations.hpp"
 #include "platform/animation/components.hpp"
 #include "platform/audio/audio.hpp"
@@ -16,12 +17,14 @@
 #include "platform/input/input.hpp"
 #include "platform/paths/seeker.hpp"
 #include "platform/physics/physics.hpp"
+#include "platform/scene/registry.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/scene_loader.hpp"
 #include "platform/store/save_store.hpp"
 #include "platform/terrain/components.hpp"
 #include "platform/text/fonts.hpp"
 #include "platform/ui/ui.hpp"
+#include "platform/web/web.hpp"
 
 namespace razmgah {
 
@@ -34,6 +37,7 @@ void register_platform(Registry& registry) {
     register_audio(registry);
     register_drawing(registry);
     register_ui(registry);
+    registry.add<AdCard>("AdCard");
 }
 
 // Each is built after those above it. A service's constructor must not call back into the engine.
@@ -52,6 +56,8 @@ struct Engine::Services {
 
     Physics physics{content};
     RoutineScheduler routines{clock};
+    Web web{WebServer::from_settings(settings)};
+    Ads ads{engine};
     Input input{};
     Ui ui{engine};
     SceneLoader scenes{engine};
@@ -68,6 +74,8 @@ Engine::~Engine() {
 void Engine::run_frame(double real_seconds) {
     fonts().trim();
     clock().advance(real_seconds);
+    web().update();
+    ads().update();
     input().begin_frame();
     ui().dispatch();
 
@@ -101,6 +109,8 @@ Physics& Engine::physics() const { return services_->physics; }
 Audio& Engine::audio() const { return services_->audio; }
 Input& Engine::input() const { return services_->input; }
 Ui& Engine::ui() const { return services_->ui; }
+Web& Engine::web() const { return services_->web; }
+Ads& Engine::ads() const { return services_->ads; }
 Clock& Engine::clock() const { return services_->clock; }
 Random& Engine::random() const { return services_->random; }
 SaveStore& Engine::save() const { return services_->save; }

@@ -8,6 +8,7 @@
 
 namespace razmgah {
 
+class Ads;
 class Animations;
 class Art;
 class Audio;
@@ -24,6 +25,7 @@ class SaveStore;
 class Scene;
 class SceneLoader;
 class Ui;
+class Web;
 
 // Adds the platform's own component types.
 void register_platform(Registry& registry);
@@ -47,6 +49,8 @@ public:
     Audio& audio() const;
     Input& input() const;
     Ui& ui() const;
+    Web& web() const;
+    Ads& ads() const;
     Clock& clock() const;
     Random& random() const;
     SaveStore& save() const;

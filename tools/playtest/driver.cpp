@@ -15,6 +15,7 @@
 #include "platform/scene/scene_loader.hpp"
 #include "platform/store/save_file.hpp"
 #include "platform/store/save_store.hpp"
+#include "platform/web/web.hpp"
 #include "shell/tags.hpp"
 #include "survey.hpp"
 
@@ -84,6 +85,7 @@ void Driver::execute(std::string_view line) {
 // Running
 
 void Driver::run_frame() {
+    engine_.web().wait_for_traffic(1.0 / frame_rate);
     engine_.run_frame(1.0 / frame_rate);
 }
 
