@@ -9,6 +9,7 @@
 #include "quests/components.hpp"
 #include "rewards/components.hpp"
 #include "shell/components.hpp"
+#include "shell/online/components.hpp"
 #include "world/components.hpp"
 
 namespace razmgah {
@@ -17,6 +18,7 @@ Registry game_registry() {
     Registry registry;
     register_platform(registry);
     register_shell(registry);
+    register_online(registry);
     register_heroes(registry);
     register_fighter(registry);
     register_enemies(registry);

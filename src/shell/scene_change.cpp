@@ -1,6 +1,7 @@
 #include "shell/scene_change.hpp"
 
 #include "platform/clock/clock.hpp"
+#include "platform/core/log.hpp"
 #include "platform/engine.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/scene_loader.hpp"
@@ -10,6 +11,8 @@
 #include "platform/ui/image.hpp"
 #include "shell/keys/profile.hpp"
 #include "shell/keys/run.hpp"
+#include "shell/online/profile_record.hpp"
+#include "shell/online/session.hpp"
 
 namespace razmgah {
 namespace {
@@ -17,6 +20,7 @@ namespace {
 constexpr int frames_per_second = 60;
 constexpr float fade_seconds = 1;
 constexpr float loading_screen_wait = 3;
+constexpr float upload_interval = 10;
 
 }  // namespace
 
@@ -30,6 +34,7 @@ void SceneFader::describe(Schema<SceneFader>& schema) {
     schema.operation("fadeout", &SceneFader::fadeout);
     schema.operation("Exitgame", &SceneFader::Exitgame);
     schema.operation("ResetALLS", &SceneFader::ResetALLS);
+    schema.operation("ersal", [](SceneFader& self) { self.ersal(); });
 }
 
 void SceneFader::start() {
@@ -37,6 +42,25 @@ void SceneFader::start() {
     ResetALLS();
     engine().keep_screen_awake = true;
     fade_in();
+    ersal();
+}
+
+TimedRoutine SceneFader::ersal() {
+    const auto note = [this](Upload outcome) {
+        if (first_upload == Upload::due) first_upload = outcome;
+    };
+    while (is_signed_in(save())) {
+        if (save().get(keys::profile_awaited)) {
+            note(Upload::not_made);
+        } else {
+            const WebForm form = ProfileRecord::in(save()).form_for(save().get(keys::user));
+            const WebReply reply = co_await engine().web().post(url, form);
+            note(reply.ok() ? Upload::succeeded : Upload::failed);
+        }
+        co_await seconds(upload_interval);
+        log_debug("sended");
+    }
+    note(Upload::not_made);
 }
 
 TimedRoutine SceneFader::fade_in() {

@@ -11,8 +11,11 @@ class Slider;
 struct SceneLoad;
 
 // One in every scene: it brings the picture up from black, and is the scene's door to the others.
+// It also keeps the server's copy of the profile fresh.
 class SceneFader : public Component {
 public:
+    enum class Upload { due, not_made, succeeded, failed };
+
     static void describe(Schema<SceneFader>& schema);
 
     void start() override;
@@ -23,12 +26,15 @@ public:
     void Exitgame();
     // No perk card is carried from one scene into another.
     void ResetALLS();
+    // Uploads the profile again and again, until it finds nobody signed in.
+    TimedRoutine ersal();
 
-    std::string splash = "f";  // "f": leave through the loading screen; anything else: at once
-    std::string url;           // where the profile is uploaded
-    Ref<Image> img;            // covers the screen
-    Curve curve;               // its alpha over the time left, from 1 down to 0
+    std::string splash = "f";              // "f": leave through the loading screen; anything else: at once
+    std::string url = "/Setinfohero.php";  // where the profile is uploaded
+    Ref<Image> img;                        // covers the screen
+    Curve curve;                           // its alpha over the time left, from 1 down to 0
     SceneName scenename;
+    Upload first_upload = Upload::due;
 
 private:
     TimedRoutine fade_in();

@@ -1,6 +1,8 @@
 #include "shell/settings.hpp"
 
+#include "platform/ads/ads.hpp"
 #include "platform/core/files.hpp"
+#include "platform/web/web.hpp"
 
 namespace razmgah {
 
@@ -15,7 +17,11 @@ Node settings_with(const Node& changes) {
     for (const auto& [name, value] : changes.entries()) {
         if (!defaults[name.text()]) name.fail_unknown("setting", known);
     }
-    return defaults.with_entries(std::move(entries));
+    Node settings = defaults.with_entries(std::move(entries));
+    // Reading them now finds a fault at start-up, and not when a screen first needs one.
+    WebServer::from_settings(settings);
+    AdAccount::from_settings(settings);
+    return settings;
 }
 
 Node load_settings(const std::string& path) {

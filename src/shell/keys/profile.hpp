@@ -15,6 +15,7 @@ inline constexpr IntKey high_score{"highscore"};        // best points of a run,
 
 inline constexpr TextKey user{"user"};  // the name of who is signed in
 inline constexpr std::string_view signed_out = "n";
+inline constexpr FlagKey profile_awaited{"profileawaited"};  // from a login until that account's download succeeds
 
 inline constexpr IntKey first_run_done{"IsFirst"};        // 1 once the defaults are written
 inline constexpr IntKey controls_reset_done{"IsFirst2"};  // 1 once the controls were set to the joystick
