@@ -56,6 +56,7 @@ Names unused_types(Engine& engine) {
     std::vector<Blueprint> everything;
     for (const std::string& scene : engine.content().scene_names()) {
         std::ranges::copy(engine.content().scene(scene), std::back_inserter(everything));
+        engine.scene().check(engine.content().scene(scene));  // which brings out the templates written in place
     }
     for (const Template source : engine.content().whole_templates()) everything.push_back(source.blueprint());
 
