@@ -93,6 +93,9 @@ void Routes::mark_spots(const Scene& scene) {
     for (const SceneObject* trap : scene.find_all_tagged(tags::trap)) {
         each_spot_under(*trap, [](Spot& spot) { spot.hurts = true; });
     }
+    for (const SceneObject* enemy : scene.find_all_tagged(tags::enemy)) {
+        each_spot_under(*enemy, [](Spot& spot) { spot.taken = true; });
+    }
     for (const Springboard* spring : scene.find_all<Springboard>()) {
         each_spot_under(spring->object(), [&](Spot& spot) { spot.throw_height = spring->height; });
     }
@@ -134,7 +137,8 @@ std::optional<float> Routes::cost_of(const Spot& from, const Spot& to) const {
     const float reach = to.carrier ? legs_.flight(height, rise) * 0.7F : legs_.flight(height, rise) + edge_allowance;
     if (!steps && (rise > height - clearance || span > reach)) return std::nullopt;
     if (!is_clear(from.at, to.at)) return std::nullopt;
-    return span + std::abs(rise) + (steps ? 0 : leap_cost + span / 4) + (to.hurts ? hurt_cost : 0);
+    const float leap = steps ? 0 : leap_cost + span / 4 + (to.taken ? 2 * leap_cost : 0);
+    return span + std::abs(rise) + leap + (to.hurts ? hurt_cost : 0);
 }
 
 void Routes::find_ways() {

@@ -31,6 +31,7 @@ struct Spot {
     Vec2 on_carrier;
     float throw_height = 0;  // of a springboard that stands here
     bool hurts = false;
+    bool taken = false;  // by an enemy, so it is no place to land
 
     // Where it has moved to since the survey.
     Vec2 now() const;
