@@ -1,7 +1,5 @@
 #include "enemies/footing.hpp"
 
-#include <utility>
-
 #include "enemies/enemy.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/engine.hpp"
@@ -17,6 +15,8 @@ namespace {
 constexpr float way_between_looks = 0.2F;
 constexpr int steps_between_looks = 12;
 
+constexpr LayerMask level_layers{layers::ground, layers::enemy_sensor};
+constexpr Vec2 down{0, -1};
 constexpr float knee_height = 0.5F;
 constexpr float deepest_step_down = 2.2F;
 constexpr float longest_corpse_fall = 12;
@@ -62,25 +62,30 @@ void Footing::fixed_update() {
 
 void Footing::look_around(const Enemy& enemy) {
     steps_to_next_look_ = steps_between_looks;
-    const Vec2 moved = place_ - std::exchange(looked_from_, place_);
+    looked_from_ = place_;
     stop_range_ = enemy.stoprange;
     if (!enemy.player1 || distance(place_, enemy.player1->world_position()) > enemy.angerrange + 1) {
         crowded_ = false;
         return;
     }
-    // The way it has just come along level ground needs no second look.
-    const bool walked = std::abs(moved.y) < 0.01F && std::abs(moved.x) > way_between_looks;
-    left_open_ = (walked && left_open_ && moved.x > 0) || can_step(-1);
-    right_open_ = (walked && right_open_ && moved.x < 0) || can_step(1);
+    left_open_ = can_step(-1, left_open_);
+    right_open_ = can_step(1, right_open_);
     const float room = room_to_fellow_ahead(enemy);
     queueing_ = room < (queueing_ ? queue_release_gap : queue_gap);
     crowded_ = room < crowded_gap;
 }
 
-bool Footing::can_step(float direction) const {
+void Footing::on_collision_stay(Collider& other) {
+    if (&other != ground_ && level_layers.contains(other.object().layer)) ground_ = nullptr;
+}
+
+bool Footing::can_step(float direction, bool was_open) {
     const Vec2 ahead = place_ + Vec2{direction * (half_width + way_between_looks), knee_height};
-    const auto hit = engine().physics().raycast(ahead, {0, -1}, knee_height + deepest_step_down,
-                                                {layers::ground, layers::enemy_sensor});
+    constexpr float reach = knee_height + deepest_step_down;
+    // Asking the known ground first keeps the cost of a look from growing with the crowd.
+    auto hit = ground_ && was_open ? Physics::raycast_on(*ground_, ahead, down, reach) : std::nullopt;
+    if (!hit) hit = engine().physics().raycast(ahead, down, reach, level_layers);
+    if (hit && hit->distance > 0 && direction * object().scale.x > 0) ground_ = hit->collider;
     // A ray that starts inside something has met a wall.
     return hit && (hit->distance > 0 || hit->collider->trigger);
 }
@@ -104,7 +109,7 @@ float Footing::room_to_fellow_ahead(const Enemy& enemy) const {
 // Death freezes the height, which would leave one that was killed in a fall hanging in the air.
 void Footing::lay_corpse_down() {
     const auto ground =
-        engine().physics().raycast(place_ + Vec2{0, knee_height}, {0, -1}, longest_corpse_fall, {layers::ground});
+        engine().physics().raycast(place_ + Vec2{0, knee_height}, down, longest_corpse_fall, {layers::ground});
     if (ground && ground->distance > 0) object().set_world_position(ground->point);
     set_enabled(false);
 }

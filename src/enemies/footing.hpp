@@ -15,16 +15,18 @@ public:
 
     void start() override;
     void fixed_update() override;
+    void on_collision_stay(Collider& other) override;
 
     float half_width = 0.3F;
 
 private:
     void look_around(const Enemy& enemy);
-    bool can_step(float direction) const;
+    bool can_step(float direction, bool was_open);
     float room_to_fellow_ahead(const Enemy& enemy) const;
     void lay_corpse_down();
 
     Ref<Enemy> enemy_;
+    Ref<Collider> ground_;  // what it last found ahead, for as long as it touches no other part of the level
     Vec2 place_;
     Vec2 looked_from_;
     float stop_range_ = 0;

@@ -64,13 +64,14 @@ TEST_F(Enemies, StopAtPitsAndFencesButComeDownAStep) {
 - {name: High, use: goblin, at: [-5, 4]}
 - {name: Step, layer: ground, at: [4, 1], BoxCollider: {size: [2, 2]}}
 - {name: Low, use: goblin, at: [4, 2]}
-- {name: Fenced, use: goblin, at: [7, 0]}
+- {name: Fenced, use: goblin, at: [7.3, 0]}
 - {use: enemy_fence, at: [6, 0]})");
     run(2);
     EXPECT_NEAR(object("High").position.y, 4, 0.05);
     EXPECT_TRUE(get<Animator>("High").in_state("Idle"));
     EXPECT_NEAR(object("Low").position.y, 0, 0.05);
     EXPECT_GT(object("Fenced").position.x, 6.4);
+    EXPECT_TRUE(get<Animator>("Fenced").in_state("Idle"));
 }
 
 TEST_F(Enemies, APauseDoesNotPileUpChaseSteps) {

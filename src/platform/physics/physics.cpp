@@ -11,7 +11,7 @@ constexpr float longest_ray = 1e5F;
 
 // Going through the colliders themselves is never out of date, and the mask turns most of them away at once.
 template <class Visitor>
-void visit_pieces(const std::vector<Collider*>& colliders, const Rect& area, LayerMask mask, const Visitor& visitor) {
+void visit_pieces(std::span<Collider* const> colliders, const Rect& area, LayerMask mask, const Visitor& visitor) {
     std::vector<Convex> pieces;
     for (Collider* collider : colliders) {
         if (!mask.contains(collider->object().layer) || collider->doomed()) continue;
@@ -21,6 +21,21 @@ void visit_pieces(const std::vector<Collider*>& colliders, const Rect& area, Lay
         collider->add_pieces(place, area, pieces);
         for (const Convex& piece : pieces) visitor(*collider, piece);
     }
+}
+
+std::optional<RayHit> first_hit(std::span<Collider* const> colliders, Vec2 origin, Vec2 direction, float reach,
+                                LayerMask mask) {
+    direction = normalized(direction);
+    reach = std::min(reach, longest_ray);
+    const Convex path{{origin, origin + direction * reach}, 2, 0.01F};
+
+    std::optional<RayHit> first;
+    visit_pieces(colliders, path.bounds(), mask, [&](Collider& collider, const Convex& piece) {
+        const auto entry = ray_entry(piece, origin, direction, reach);
+        if (!entry || (first && first->distance <= entry->distance)) return;
+        first = {&collider, origin + direction * entry->distance, entry->normal, entry->distance};
+    });
+    return first;
 }
 
 }  // namespace
@@ -84,17 +99,12 @@ std::vector<Collider*> Physics::overlap_circle(Vec2 center, float radius, LayerM
 }
 
 std::optional<RayHit> Physics::raycast(Vec2 origin, Vec2 direction, float reach, LayerMask mask) const {
-    direction = normalized(direction);
-    reach = std::min(reach, longest_ray);
-    const Convex path{{origin, origin + direction * reach}, 2, 0.01F};
+    return first_hit(state_->colliders, origin, direction, reach, mask);
+}
 
-    std::optional<RayHit> first;
-    visit_pieces(state_->colliders, path.bounds(), mask, [&](Collider& collider, const Convex& piece) {
-        const auto entry = ray_entry(piece, origin, direction, reach);
-        if (!entry || (first && first->distance <= entry->distance)) return;
-        first = {&collider, origin + direction * entry->distance, entry->normal, entry->distance};
-    });
-    return first;
+std::optional<RayHit> Physics::raycast_on(Collider& collider, Vec2 origin, Vec2 direction, float reach) {
+    if (!collider.running()) return std::nullopt;
+    return first_hit(std::array{&collider}, origin, direction, reach, LayerMask::all());
 }
 
 std::optional<RayHit> Physics::linecast(Vec2 from, Vec2 to, LayerMask mask) const {

@@ -35,6 +35,8 @@ public:
     std::vector<Collider*> overlap_circle(Vec2 center, float radius, LayerMask mask = LayerMask::all()) const;
     // The first collider on the way; one that holds the starting point is hit at distance 0.
     std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, float reach, LayerMask mask = LayerMask::all()) const;
+    // The same against one collider, without going through all the others.
+    static std::optional<RayHit> raycast_on(Collider& collider, Vec2 origin, Vec2 direction, float reach);
     std::optional<RayHit> linecast(Vec2 from, Vec2 to, LayerMask mask = LayerMask::all()) const;
 
     // The engine's side. In each frame: rewind to the true places, step as often as is due, interpolate for the eye.
