@@ -11,6 +11,7 @@
 #include "platform/scene/schema.hpp"
 #include "platform/ui/image.hpp"
 #include "shell/tags.hpp"
+#include "world/puzzles.hpp"
 
 namespace razmgah {
 
@@ -69,6 +70,21 @@ void enemyobject::reward() {
     if (enemylife == "t" || enemylife == "secret") give_kill_experience(scene());
     if (enemylife == "t") count_kill(save(), type, world);
     if (enemylife == "secret") count_kind_and_world(save(), type, world);
+    if (enemylife == "puzzle") answer_puzzle();
+}
+
+void enemyobject::answer_puzzle() {
+    auto* puzzle = object().get_in_parents<puzzle_manager>();
+    if (!puzzle) puzzle = scene().find<puzzle_manager>();
+    if (!puzzle) return;
+    pzlmng = puzzle->a;
+    pzltype = puzzle->colour_in(pzltype);
+    if (puzzle->is_hinted(pzltype)) {
+        puzzle->ONdone();
+        count_kind_and_world(save(), type, world);
+    } else {
+        scene().spawn(POISON_PZL, object().world_position());
+    }
 }
 
 }  // namespace razmgah

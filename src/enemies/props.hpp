@@ -38,6 +38,7 @@ public:
 
 private:
     void reward();
+    void answer_puzzle();
 };
 
 }  // namespace razmgah

@@ -4,10 +4,12 @@
 #include "shell/currency.hpp"
 #include "shell/first_run.hpp"
 #include "shell/game_over.hpp"
+#include "shell/key_writer.hpp"
 #include "shell/layers.hpp"
 #include "shell/pause.hpp"
 #include "shell/saved_amount.hpp"
 #include "shell/scene_change.hpp"
+#include "shell/shops.hpp"
 #include "shell/sound.hpp"
 
 namespace razmgah {
@@ -23,6 +25,8 @@ void register_shell(Registry& registry) {
     registry.add<CoinManager>("CoinManager");
     registry.add<materialshower>("materialshower");
     registry.add<Collisionoff>("Collisionoff");
+    registry.add<SHOP_FOOD>("SHOP_FOOD");
+    registry.add<PREFS_SAVER>("PREFS_SAVER");
     registry.add<gamemanager>("gamemanager");
     registry.add<backbtn>("backbtn");
     registry.add<startmng>("startmng");

@@ -7,7 +7,11 @@
 #include "world/footing.hpp"
 #include "world/level_manager.hpp"
 #include "world/movers.hpp"
+#include "world/poison.hpp"
+#include "world/puzzles.hpp"
 #include "world/signs.hpp"
+#include "world/taunts.hpp"
+#include "world/time_stop.hpp"
 #include "world/timers.hpp"
 #include "world/watchers.hpp"
 
@@ -66,6 +70,13 @@ void register_world(Registry& registry) {
     registry.add<textrotation>("textrotation");
     registry.add<flip>("flip");
     registry.add<vcamswitcher>("vcamswitcher");
+
+    registry.add<puzzle_manager>("puzzle_manager");
+    registry.add<onenterchangepos>("onenterchangepos");
+    registry.add<lettermanager>("lettermanager");
+    registry.add<poisondmg>("poisondmg");
+    registry.add<DIAL_MNG>("DIAL_MNG");
+    registry.add<TimeStop>("TimeStop");
 
     registry.add<SafeFooting>("SafeFooting");
     registry.add<Springboard>("Springboard");

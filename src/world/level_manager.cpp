@@ -17,6 +17,7 @@
 #include "shell/tags.hpp"
 #include "world/backdrop.hpp"
 #include "world/movers.hpp"
+#include "world/taunts.hpp"
 #include "world/timers.hpp"
 
 namespace razmgah {
@@ -220,6 +221,7 @@ void MUSIC_ON::describe(Schema<MUSIC_ON>& schema) {
     relay("musicONCALM", &newmode_mng::audioCalmupper);
     relay("musicOFF", &newmode_mng::audiolower);
     relay("musicOFFCALM", &newmode_mng::audioCalmlower);
+    relay("Dial", &DIAL_MNG::StartDial);
     schema.operation("Switch_cam0", &MUSIC_ON::Switch_cam0);
     schema.operation("Switch_cam1", &MUSIC_ON::Switch_cam1);
 }

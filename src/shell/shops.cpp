@@ -1,0 +1,62 @@
+#include "shell/shops.hpp"
+
+#include "heroes/hero_movement.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/scene/schema.hpp"
+#include "platform/store/save_store.hpp"
+#include "shell/keys/profile.hpp"
+#include "shell/tags.hpp"
+
+namespace razmgah {
+
+void StoreMain::update() {
+    coin = save().get(keys::coin);
+}
+
+bool StoreMain::purchase(int price, const IntKey& counter) {
+    // The stored coins, since the copy does not know of another purchase in this frame.
+    if (save().get(keys::coin) < price) {
+        succes.deactivate();
+        error.activate();
+        if (errorsnd) errorsnd->play();
+        return false;
+    }
+    save().add(counter);
+    coin = save().add(keys::coin, -price);
+    succes.activate();
+    if (successnd) successnd->play();
+    return true;
+}
+
+void SHOP_FOOD::describe(Schema<SHOP_FOOD>& schema) {
+    schema.field("coin", &SHOP_FOOD::coin);
+    schema.field("error", &SHOP_FOOD::error);
+    schema.field("player", &SHOP_FOOD::player);
+    schema.fields("bought{}", &SHOP_FOOD::bought, 1);
+    schema.field("on_served", &SHOP_FOOD::on_served);
+    schema.field("on_refused", &SHOP_FOOD::on_refused);
+    int number = 0;
+    for (const Meal& meal : meals) {
+        schema.operation(numbered("buy{}", ++number), [meal](SHOP_FOOD& self) { self.buy(meal); });
+    }
+}
+
+void SHOP_FOOD::buy(const Meal& meal) {
+    coin = save().get(keys::coin);
+    if (coin < meal.price) {
+        if (error) error->play();
+        on_refused.fire();
+        return;
+    }
+    coin = save().add(keys::coin, -meal.price);
+    player = scene().find_tagged(tags::player);
+    if (auto* hero = player ? player->get<Hero_Movement>() : nullptr) {
+        hero->starthealth += meal.health;
+        hero->heal_by(meal.health);
+    }
+    for (const auto& mark : bought) mark.activate();
+    on_served.fire();
+}
+
+}  // namespace razmgah
