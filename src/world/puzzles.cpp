@@ -39,7 +39,8 @@ void puzzle_manager::start() {
 
 void puzzle_manager::draw_hint() {
     std::vector<Ref<SceneObject>> hidden;
-    std::ranges::copy_if(hints, std::back_inserter(hidden), [](const auto& hint) { return hint && !hint->active_self(); });
+    std::ranges::copy_if(hints, std::back_inserter(hidden),
+                         [](const auto& hint) { return hint && !hint->active_self(); });
     random().pick(hidden).activate();
     const auto shown = std::ranges::find_if(hints, [](const auto& hint) { return hint && hint->active(); });
     if (shown != hints.end()) a = hint_colours[shown - hints.begin()];

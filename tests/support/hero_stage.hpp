@@ -36,11 +36,11 @@ protected:
     void hold(std::string_view name, FingerId finger = 1) {
         const auto point = touch_point(name);
         ASSERT_TRUE(point) << name << " cannot be pressed";
-        engine.input().finger_down(finger, *point);
+        engine.input().finger_down(finger, last_touch_ = *point);
         run_frames(1);
     }
     void release(FingerId finger = 1) {
-        engine.input().finger_up(finger, {});
+        engine.input().finger_up(finger, last_touch_);
         run_frames(1);
     }
     void tap(std::string_view name, FingerId finger = 1) {
@@ -51,6 +51,9 @@ protected:
     Hero_Movement& hero() const { return the<Hero_Movement>(); }
     Hero_Combat& combat() const { return the<Hero_Combat>(); }
     Vec2 place() const { return hero().object().world_position(); }
+
+private:
+    Vec2 last_touch_;
 };
 
 }  // namespace razmgah
