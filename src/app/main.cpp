@@ -19,6 +19,7 @@
 #include "platform/input/window_events.hpp"
 #include "platform/scene/scene_loader.hpp"
 #include "platform/store/save_file.hpp"
+#include "platform/web/browser.hpp"
 #include "shell/settings.hpp"
 
 namespace razmgah {
@@ -93,6 +94,7 @@ void play(const Options& options) {
     Renderer renderer;
 
     engine.audio().open_device();
+    engine.browser().use_device();
     engine.random() = Random(std::random_device()());
     engine.clock().set_now(device_ticks());
     engine.scenes().load(0);

@@ -25,6 +25,7 @@
 #include "platform/text/fonts.hpp"
 #include "platform/ui/ui.hpp"
 #include "platform/web/web.hpp"
+#include "platform/web/browser.hpp"
 
 namespace razmgah {
 
@@ -50,6 +51,7 @@ struct Engine::Services {
     Fonts fonts{content.directory() + "/fonts"};
 
     Audio audio{};
+    Browser browser{};
     Clock clock{};
     Random random{1};
     SaveStore save{};
@@ -111,6 +113,7 @@ Input& Engine::input() const { return services_->input; }
 Ui& Engine::ui() const { return services_->ui; }
 Web& Engine::web() const { return services_->web; }
 Ads& Engine::ads() const { return services_->ads; }
+Browser& Engine::browser() const { return services_->browser; }
 Clock& Engine::clock() const { return services_->clock; }
 Random& Engine::random() const { return services_->random; }
 SaveStore& Engine::save() const { return services_->save; }

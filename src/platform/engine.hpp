@@ -12,6 +12,7 @@ class Ads;
 class Animations;
 class Art;
 class Audio;
+class Browser;
 class Clock;
 class Content;
 class Fonts;
@@ -51,6 +52,7 @@ public:
     Ui& ui() const;
     Web& web() const;
     Ads& ads() const;
+    Browser& browser() const;
     Clock& clock() const;
     Random& random() const;
     SaveStore& save() const;

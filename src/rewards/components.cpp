@@ -1,10 +1,41 @@
 #include "rewards/components.hpp"
 
+#include "heroes/hero_profiles.hpp"
 #include "platform/scene/registry.hpp"
+#include "rewards/calendar.hpp"
+#include "rewards/chests.hpp"
+#include "rewards/dues.hpp"
+#include "rewards/fortune_wheel.hpp"
+#include "rewards/gifts.hpp"
 #include "rewards/honours.hpp"
+#include "rewards/shown_while_shut.hpp"
 
 namespace razmgah {
 namespace {
+
+std::vector<TableRow> collection_rows() {
+    std::vector<TableRow> rows;
+    for (const Prize prize : drops::collection) {
+        const bool orb = prize.kind == Prize::Kind::orb;
+        const int hero = orb ? orb_kinds[prize.number - 1].hero : 0;
+        rows.push_back({{"title", (orb ? "گوی " : "بنر ") + std::string(name_of(prize))},
+                        {"picture", numbered(orb ? "rewards/prizes/orb_{}" : "rewards/banners/piece_{}", prize.number)},
+                        {"unlocks", orb ? hero_portrait(hero) : banner_sprite(prize.number + sold_banners)},
+                        {"cap", std::to_string(cap_of(prize))}});
+    }
+    return rows;
+}
+
+std::vector<TableRow> calendar_rows() {
+    std::vector<TableRow> rows;
+    for (const auto& [counter, amount] : calendar_days) {
+        const bool chest = counter.name() == keys::quest_chests.name();
+        rows.push_back({{"picture", chest ? "rewards/chests/quest" : "ui/icons/" + std::string(counter.name())},
+                        {"amount", std::to_string(amount)},
+                        {"special", counter.name() == keys::coin.name() ? "false" : "true"}});
+    }
+    return rows;
+}
 
 // Titles come in runs of five.
 constexpr std::string_view title_sources[] = {"طلایی", "الماس", "ماموریت", "ماموریت", "ماموریت", "جادویی", "تاریخی"};
@@ -30,11 +61,23 @@ std::vector<TableRow> pieced_banner_rows() {
 }  // namespace
 
 void register_rewards(Registry& registry) {
+    registry.add<CHEST_MNG>("CHEST_MNG");
+    registry.add<DuesSettler>("DuesSettler");
+    registry.add<reward_daily>("reward_daily");
+    registry.add<fortunewheel>("fortunewheel");
+    registry.add<pieceinventory>("pieceinventory");
+    registry.add<gift>("gift");
+    registry.add<link>("link");
+    registry.add<SocialButtons>("SocialButtons");
+    registry.add<vh_reward>("vh_reward");
+    registry.add<ShownWhileShut>("ShownWhileShut");
     registry.add<nickname>("nickname");
     registry.add<banner>("banner");
     registry.add<Bannershower>("Bannershower");
     registry.add<PlayerBadge>("PlayerBadge");
 
+    registry.add_table("collection", collection_rows);
+    registry.add_table("calendar_days", calendar_rows);
     registry.add_table("titles", title_rows);
     registry.add_table("pieced_banners", pieced_banner_rows);
 }

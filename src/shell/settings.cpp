@@ -3,6 +3,7 @@
 #include "platform/ads/ads.hpp"
 #include "platform/core/files.hpp"
 #include "platform/web/web.hpp"
+#include "rewards/gift_settings.hpp"
 
 namespace razmgah {
 
@@ -21,6 +22,8 @@ Node settings_with(const Node& changes) {
     // Reading them now finds a fault at start-up, and not when a screen first needs one.
     WebServer::from_settings(settings);
     AdAccount::from_settings(settings);
+    promo_codes(settings);
+    social_addresses(settings);
     return settings;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/scene/registry.hpp"
 #include "platform/ui/box.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/picker_wheel.hpp"
 #include "platform/ui/scroll_view.hpp"
 #include "platform/ui/text_field.hpp"
 #include "platform/ui/touches.hpp"
@@ -58,6 +59,8 @@ void register_ui(Registry& registry) {
     registry.add<TextField>("TextField");
     registry.add<Button>("Button");
     registry.add<Joystick>("Joystick");
+    registry.add<PickerWheel>("PickerWheel");
+    registry.add<WheelPiece>("WheelPiece");
 }
 
 Ui::Ui(Engine& engine) : engine_(engine), touches_(std::make_unique<Touches>(engine)) {}

@@ -17,15 +17,17 @@ inline constexpr IntKey magic_chest_steps{"magic_chest"};      // steps used
 inline constexpr IntKey history_chest_steps{"history_chest"};  // steps used
 inline constexpr FlagKey very_hard_reward{"vh_reward"};        // earned by finishing the story on very hard
 
+// Won from a chest and not yet paid.
+inline constexpr IntKey coins_due{"coin_due"};
+inline constexpr IntKey gems_due{"gem_due"};
+
 // 1 while the reward for following the link is still to be paid.
 inline constexpr IntKey discord_reward{"discord"};
 inline constexpr IntKey telegram_reward{"telegram"};
 inline constexpr IntKey instagram_reward{"instagram"};
 inline constexpr int link_reward_open = 1;
 
-// 1 once promo code 1 to 21 was redeemed.
-constexpr IntKey gift_taken(int code) { return IntKey("gift", code); }
-inline constexpr IntKey gem_gift_taken{"gifthedye"};  // likewise, for the code that gives gems
+// The flags of the promo codes, all named "gift...", are in the settings.
 
 inline constexpr IntKey title{"nickname"};  // the selected title, 1 to 35
 inline constexpr int no_title = 0;
