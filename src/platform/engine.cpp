@@ -24,8 +24,8 @@
 #include "platform/terrain/components.hpp"
 #include "platform/text/fonts.hpp"
 #include "platform/ui/ui.hpp"
-#include "platform/web/web.hpp"
 #include "platform/web/browser.hpp"
+#include "platform/web/web.hpp"
 
 namespace razmgah {
 

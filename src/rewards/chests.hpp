@@ -50,15 +50,15 @@ public:
     std::array<Ref<Image>, bar_count> bars;
     std::array<Ref<Text>, bar_count> bar_texts;
     Ref<AudioSource> error;
-    int a = 0;                    // the row picked last
-    int b = 0, c = 0;             // coins and gems, as of the last purchase
-    int d = 0;                    // quest chests held
-    int max = 0;                  // picks of this opening that fell on something the player has
-    int getmoney = 0;             // the refund to start: 0 none, 3 the gold chest's, 2 the diamond chest's
-    int e = 0, f = 0;             // magic and history chests left
-    Ref<SceneObject> basepanel;   // the reward panel
-    Ref<SceneObject> rew;         // its picture
-    Ref<SceneObject> lockpanel;   // covers the screen during an opening
+    int a = 0;                   // the row picked last
+    int b = 0, c = 0;            // coins and gems, as of the last purchase
+    int d = 0;                   // quest chests held
+    int max = 0;                 // picks of this opening that fell on something the player has
+    int getmoney = 0;            // the refund to start: 0 none, 3 the gold chest's, 2 the diamond chest's
+    int e = 0, f = 0;            // magic and history chests left
+    Ref<SceneObject> basepanel;  // the reward panel
+    Ref<SceneObject> rew;        // its picture
+    Ref<SceneObject> lockpanel;  // covers the screen during an opening
     Ref<SceneObject> magiclocker, historylocker;  // cover a chest that is used up
     std::vector<Sprite> rewimg;                   // see picture_of
     Ref<Text> text1, text2, textnickname;         // the reward's count, its message, and a title's name

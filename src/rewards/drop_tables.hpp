@@ -23,7 +23,8 @@ constexpr int cap_of(Prize prize) {
     return prize.kind == Prize::Kind::orb ? orb_kinds[prize.number - 1].needed : pieces_per_banner;
 }
 constexpr std::string_view name_of(Prize prize) {
-    return prize.kind == Prize::Kind::orb ? orb_kinds[prize.number - 1].name : banner_names[prize.number + sold_banners];
+    return prize.kind == Prize::Kind::orb ? orb_kinds[prize.number - 1].name
+                                          : banner_names[prize.number + sold_banners];
 }
 
 namespace drops {

@@ -53,7 +53,8 @@ void gift::redeem(const PromoCode& promo) {
 void link::describe(Schema<link>& schema) {
     schema.operation("OpenWebsite", &link::OpenWebsite);
     for (std::size_t i = 0; i < social_networks.size(); ++i) {
-        schema.operation(std::string(social_networks[i]) + "link", [i](link& self) { self.reward_visit(visit_rewards[i]); });
+        schema.operation(std::string(social_networks[i]) + "link",
+                         [i](link& self) { self.reward_visit(visit_rewards[i]); });
     }
 }
 

@@ -45,8 +45,8 @@ TEST_F(FortuneWheel, PaysByTheLabelOfThePiece) {
     wheel.pieces[0]->amount = 7;
 
     const std::tuple<std::string, std::string, int> totals[] = {
-        {"gold", "coin", 0},   {"Gold", "coin", 7},   {"wood", "wood", 7},
-        {"cloth", "cloth", 7}, {"stone", "stone", 7}, {"banner1", "banner_fw_rew", 10},
+        {"gold", "coin", 0},    {"Gold", "coin", 7},   {"wood", "wood", 7},
+        {"cloth", "cloth", 7},  {"stone", "stone", 7}, {"banner1", "banner_fw_rew", 10},
         {"banner1", "coin", 17}};
     for (const auto& [label, key, total] : totals) {
         wheel.pieces[0]->label = label;

@@ -40,7 +40,9 @@ class Slider : public Component {
 public:
     static void describe(Schema<Slider>& schema);
 
-    void start() override { late_update(); }
+    void start() override {
+        if (enabled()) late_update();
+    }
     void late_update() override;
 
     float value = 0;
