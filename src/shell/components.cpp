@@ -6,6 +6,8 @@
 #include "shell/game_over.hpp"
 #include "shell/key_writer.hpp"
 #include "shell/layers.hpp"
+#include "shell/menu_panels.hpp"
+#include "shell/options.hpp"
 #include "shell/pause.hpp"
 #include "shell/saved_amount.hpp"
 #include "shell/scene_change.hpp"
@@ -31,6 +33,17 @@ void register_shell(Registry& registry) {
     registry.add<backbtn>("backbtn");
     registry.add<startmng>("startmng");
     registry.add<backbtnmenu>("backbtnmenu");
+    registry.add<settingpanel>("settingpanel");
+    registry.add<GraphicChng>("GraphicChng");
+    registry.add<mimimalhud>("mimimalhud");
+    registry.add<control_check>("control_check");
+    registry.add<manupanelcode>("manupanelcode");
+    registry.add<world_chatFA>("world_chatFA");
+    registry.add<PAUSE_MENUCHAT>("PAUSE_MENUCHAT");
+    registry.add<bundlepopUp>("bundlepopUp");
+    registry.add<ontextchange>("ontextchange");
+    registry.add<quest_tracker_onoroff>("quest_tracker_onoroff");
+    registry.add<showonactive>("showonactive");
     registry.add<SavedAmount>("SavedAmount");
     registry.add<SceneFader>("SceneFader");
     registry.add<LOADING>("LOADING");

@@ -10,6 +10,7 @@
 #include "world/poison.hpp"
 #include "world/puzzles.hpp"
 #include "world/signs.hpp"
+#include "world/statistics_page.hpp"
 #include "world/taunts.hpp"
 #include "world/time_stop.hpp"
 #include "world/timers.hpp"
@@ -25,6 +26,7 @@ void register_world(Registry& registry) {
     registry.add<newmode_event>("newmode_event");
     registry.add<MUSIC_ON>("MUSIC_ON");
     registry.add<getpoint>("getpoint");
+    registry.add<statistics>("statistics");
     registry.add<ifactive>("ifactive");
     registry.add<ifdeactive>("ifdeactive");
     registry.add<ondeath>("ondeath");

@@ -37,6 +37,7 @@ void ParticleEmitter::describe(Schema<ParticleEmitter>& schema) {
     schema.field("destroy_when_done", &Self::destroy_when_done);
     schema.field("local_space", &Self::local_space);
     schema.field("real_time", &Self::real_time);
+    schema.field("essential", &Self::essential);
     schema.field("area", &Self::area);
     schema.field("life", &Self::life);
     schema.field("speed", &Self::speed);
@@ -93,7 +94,13 @@ Affine ParticleEmitter::own_to_particle_space() const {
     return on_canvas_ ? pixels_to_units * transform * units_to_pixels : transform;
 }
 
+void ParticleEmitter::set_muted(bool muted) {
+    muted_ = muted && !essential;
+    if (muted_) particles_.clear();
+}
+
 void ParticleEmitter::emit(int amount) {
+    if (muted_) return;
     const Affine space = own_to_particle_space();
     const float scale = std::sqrt(std::abs(space.determinant()));
     const auto within = [this](Vec2 range) { return random_.between(range.x, range.y); };

@@ -22,6 +22,8 @@ public:
     // Ends the stream; the particles in the air live on.
     void stop();
     void emit(int amount);
+    // A muted emitter has no particles, unless it is `essential`.
+    void set_muted(bool muted);
     int count() const { return int(particles_.size()); }
 
     std::vector<Sprite> sprites;
@@ -33,6 +35,7 @@ public:
     bool destroy_when_done = false;  // destroys the object once it has played and the last particle is gone
     bool local_space = false;        // the particles move with the object
     bool real_time = false;          // goes on in a pause
+    bool essential = false;          // shows something that the player must see
 
     Vec2 area;  // the box around the object in which particles are born
     Vec2 life{1, 1};
@@ -71,6 +74,7 @@ private:
     std::vector<Particle> particles_;
     Random random_;  // its own, so that looks never change how a game goes
     bool on_canvas_ = false;
+    bool muted_ = false;
     bool played_ = false;
     bool autoplay_due_ = false;
     bool streaming_ = false;

@@ -1,0 +1,227 @@
+#include "shell/menu_panels.hpp"
+
+#include <algorithm>
+
+#include "platform/clock/random.hpp"
+#include "platform/scene/entry.hpp"
+#include "platform/scene/schema.hpp"
+#include "platform/store/save_store.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "shell/keys/owned.hpp"
+#include "shell/keys/profile.hpp"
+#include "shell/keys/progress.hpp"
+#include "shell/keys/rewards.hpp"
+#include "shell/keys/settings.hpp"
+
+namespace razmgah {
+namespace {
+
+constexpr std::string_view tips[manupanelcode::page_count] = {
+    "از فروشگاه ميتوني سکه بخري",
+    "از درخت مهارت خودت را قوي تر کن",
+    "گردونه شانس رو بچرخون تا هديه بگيري!",
+    "با حساب کاربري اطلاعات خود را ذخيره کن",
+    "با دنبال کردن ما جوايز ارزشمندي دريافت ميکني",
+    "با امتیاز خود به بازی از ما حمایت کن",
+    "اگر کمک ميخواي راهنما رو مطالعه کن",
+    "سنگ های جادویی برای خودت فعال کن",
+};
+constexpr float tip_time = 9;
+constexpr Color lit_dot = Color::hex(0xBEAF9A);
+constexpr Color plain_dot = Color::hex(0x373736);
+
+constexpr int most_chat_lines = 14;
+constexpr int story_levels = 22;
+
+struct Offer {
+    TextKey key;
+    std::string_view offer_field;
+    std::string_view goods_field = {};
+};
+
+constexpr Offer offer_table[ontextchange::offer_count] = {
+    {keys::player_offer(1), "buyonech"},
+    {keys::player_offer(2), "buyonech1"},
+    {keys::player_offer(3), "buyonech4"},
+    {keys::player_offer(4), "buyonech5"},
+    {keys::level_offer(1), "buyonech2", "lvlbuyshow1"},
+    {keys::level_offer(2), "buyonech3", "lvlbuyshow2"},
+    {keys::banner_offer(1), "bannerbuych1", "bannerbuybu1"},
+    {keys::banner_offer(2), "bannerbuych2", "bannerbuybu2"},
+    {keys::banner_offer(3), "bannerbuych3", "bannerbuybu3"},
+    {keys::pack_offer(1), "pack1"},
+    {keys::pack_offer(2), "pack2"},
+};
+
+bool story_finished_on_very_hard(const SaveStore& save) {
+    for (int level = 1; level <= story_levels; ++level) {
+        if (save.get(keys::level_record(std::to_string(level))) != keys::finished_very_hard) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void manupanelcode::describe(Schema<manupanelcode>& schema) {
+    schema.field("circles", &manupanelcode::circles);
+    schema.field("sprpic", &manupanelcode::sprpic);
+    schema.field("basepic", &manupanelcode::basepic);
+    schema.field("basetxt", &manupanelcode::basetxt);
+    schema.fields("BT{}", &manupanelcode::BT, 0);
+    schema.field("b", &manupanelcode::b);
+    schema.operation("circleselect", &manupanelcode::circleselect);
+    schema.operation("resetB", &manupanelcode::resetB);
+}
+
+void manupanelcode::start() {
+    circleselect(random().range(0, page_count - 1));  // the last page is never the first
+}
+
+void manupanelcode::update() {
+    if (b != 0) return;
+    b = 1;
+    after(tip_time, [this] { turn_page(); });
+}
+
+void manupanelcode::circleselect(int circle) {
+    if (circle < 0 || circle >= page_count) return;
+    for (int page = 0; page < page_count; ++page) {
+        if (Image* dot = entry(circles, page)) dot->color = page == circle ? lit_dot : plain_dot;
+        entry(BT, page).set_active(page == circle);
+    }
+    if (basepic) basepic->sprite = entry(sprpic, circle);
+    if (basetxt) basetxt->set_text(tips[circle]);
+}
+
+void manupanelcode::turn_page() {
+    const auto lit = std::ranges::find_if(circles, [](const Image* dot) { return dot && dot->color == lit_dot; });
+    if (lit != circles.end()) circleselect(int(lit - circles.begin() + 1) % page_count);
+    b = 0;
+}
+
+template <class T>
+void ChatTicker::describe_lines(Schema<T>& schema) {
+    schema.field("tx1", &ChatTicker::tx1);
+    schema.field("GameChat", &ChatTicker::GameChat);
+    schema.field("numberOfMessages", &ChatTicker::numberOfMessages);
+    schema.field("message", &ChatTicker::message);
+}
+
+void ChatTicker::pick_line() {
+    message = random().range(1, numberOfMessages);
+}
+
+void ChatTicker::show_line() const {
+    if (!GameChat || message < 1 || message > most_chat_lines || message > std::ssize(tx1)) return;
+    GameChat->set_text(entry(tx1, message - 1));
+}
+
+void world_chatFA::describe(Schema<world_chatFA>& schema) {
+    describe_lines(schema);
+    schema.field("a", &world_chatFA::a);
+    schema.operation("DESTROYER", &world_chatFA::DESTROYER);
+}
+
+void world_chatFA::start() {
+    pick_line();
+    update();
+}
+
+void world_chatFA::update() {
+    if (a == "t" && !line_due_) show_next();
+}
+
+TimedRoutine world_chatFA::show_next() {
+    line_due_ = true;
+    co_await real_seconds(4);
+    show_line();
+    a = "f";
+    line_due_ = false;
+    co_await real_seconds(4);
+    pick_line();
+    a = "t";
+}
+
+void PAUSE_MENUCHAT::describe(Schema<PAUSE_MENUCHAT>& schema) {
+    describe_lines(schema);
+    schema.operation("Chat", &PAUSE_MENUCHAT::Chat);
+}
+
+void PAUSE_MENUCHAT::start() {
+    keep_chatting();
+    pick_line();
+}
+
+void PAUSE_MENUCHAT::Chat() {
+    show_line();
+    pick_line();
+}
+
+TimedRoutine PAUSE_MENUCHAT::keep_chatting() {
+    co_await seconds(1);
+    for (;;) {
+        Chat();
+        co_await seconds(5);
+    }
+}
+
+void bundlepopUp::describe(Schema<bundlepopUp>& schema) {
+    schema.field("gold", &bundlepopUp::gold);
+    schema.field("contactus", &bundlepopUp::contactus);
+    schema.field("rateus", &bundlepopUp::rateus);
+    schema.field("powerup", &bundlepopUp::powerup);
+    schema.field("wheel", &bundlepopUp::wheel);
+    schema.field("b", &bundlepopUp::b);
+}
+
+void bundlepopUp::start() {
+    if (story_finished_on_very_hard(save())) save().set(keys::very_hard_reward, true);
+    if (save().get(keys::launches) < 2) return;
+    const std::array pop_ups{gold, contactus, rateus, powerup, wheel};
+    b = random().range(0, int(pop_ups.size()));
+    entry(pop_ups, b).activate();
+}
+
+void ontextchange::describe(Schema<ontextchange>& schema) {
+    for (std::size_t i = 0; i < offer_count; ++i) {
+        const Offer& row = offer_table[i];
+        schema.field_at<Ref<SceneObject>>(row.offer_field, [i](ontextchange& self) { return &self.offers[i]; });
+        if (row.goods_field.empty()) continue;
+        schema.field_at<Ref<SceneObject>>(row.goods_field, [i](ontextchange& self) { return &self.goods[i]; });
+    }
+}
+
+void ontextchange::update() {
+    for (std::size_t i = 0; i < offer_count; ++i) {
+        if (save().get(offer_table[i].key) != keys::owned) continue;
+        offers[i].deactivate();
+        goods[i].activate();
+    }
+}
+
+void quest_tracker_onoroff::describe(Schema<quest_tracker_onoroff>& schema) {
+    schema.field("header", &quest_tracker_onoroff::header);
+    schema.field("body", &quest_tracker_onoroff::body);
+}
+
+void quest_tracker_onoroff::update() {
+    const std::string& setting = save().get(keys::help_shown);
+    if (setting == keys::setting_on) {
+        header.activate();
+    } else if (setting == keys::setting_off) {
+        header.deactivate();
+        body.deactivate();
+    }
+}
+
+void showonactive::describe(Schema<showonactive>& schema) {
+    schema.field("dis", &showonactive::dis);
+    schema.field("objecttoenable", &showonactive::objecttoenable);
+}
+
+void showonactive::update() {
+    objecttoenable.set_active(!dis || !dis->active_self());
+}
+
+}  // namespace razmgah
