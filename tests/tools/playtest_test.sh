@@ -18,7 +18,7 @@ fails_with() {
 fails_with '-:2: expected save.coin > 5, found 5' "$playtest" - <<<$'set coin 5\nexpect save.coin > 5'
 fails_with '-:1: after 1 s' "$playtest" - <<<'until shows "x" within 1'
 fails_with 'did you mean "scenename"' "$playtest" - <<<$'load menu\nprint SceneFader.scenenam'
-fails_with 'covered' "$playtest" - <<<$'load menu\ntap Help\ntap Help'
+fails_with 'covered' "$playtest" - <<<$'load menu\ntap Heroes\ntap Heroes'
 
 echo 'no_such_setting: 1' >settings.yaml
 fails_with 'settings.yaml:1: unknown setting' "$game" --settings settings.yaml --save unused.db
