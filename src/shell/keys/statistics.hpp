@@ -47,7 +47,7 @@ inline constexpr IntKey blue_choices{"goodbluechoice"};
 // Kills.
 inline constexpr IntKey kills{"endeadcount"};                   // of every kind
 inline constexpr IntKey soldier_kills{"endeadcountsurv"};       // melee and ranged enemies, outside the fight club
-inline constexpr IntKey survival_kills{"endeadcountsurvival"};  // shown on the statistics page
+inline constexpr IntKey survival_kills{"endeadcountsurvival"};  // nothing raises it
 inline constexpr IntKey ranged_kills{"enarrowdeadcount"};
 inline constexpr IntKey exploding_kills{"endeadexplocount"};
 inline constexpr IntKey flying_kills{"endeadflcount"};
