@@ -144,8 +144,7 @@ void Autoplayer::play() {
     if (!hero_->rb || !hero_->controller) return;
     const bool grounded = hero_->controller->m_Grounded && hero_->rb->velocity.y < 1;
     const Legs own = legs();
-    const bool thrown = hero_->rb->velocity.y > std::sqrt(2 * own.gravity * own.jump_height) + 1;
-    const bool on_springboard = thrown && landing_ && landing_->throw_height > 0;
+    const bool on_springboard = hero_->rb->velocity.y > std::sqrt(2 * own.gravity * own.jump_height) + 1;
     if (!routes_ || on_springboard || (grounded && now() - looked_at_ >= glance)) look_around();
 
     if (!grounded && !on_springboard) {
