@@ -174,7 +174,7 @@ void Autoplayer::choose_foe() {
         const float away = distance(place, feet());
         if (away >= nearest) continue;
         const Spot* ground = routes_->below(place, legs().jump_height + same_floor, greatest_cost);
-        if (away > reach() && (!ground || ground->hurts)) continue;
+        if (away > reach() && (!ground || ground->hurts || ground->throw_height > 0)) continue;
         nearest = away;
         foe_ = enemy;
     }

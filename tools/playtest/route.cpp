@@ -133,8 +133,10 @@ std::optional<float> Routes::cost_of(const Spot& from, const Spot& to) const {
     const float rise = to.at.y - from.at.y;
     const bool steps = from.steps_to(to);
     const float height = from.throw_height > 0 ? from.throw_height : legs_.jump_height;
+    // A springboard throws from wherever it is met, which may be well short of its far edge.
+    const float allowance = from.throw_height > 0 ? -edge_allowance / 2 : edge_allowance;
     // What moves will be somewhere else by the time of the landing.
-    const float reach = to.carrier ? legs_.flight(height, rise) * 0.7F : legs_.flight(height, rise) + edge_allowance;
+    const float reach = to.carrier ? legs_.flight(height, rise) * 0.7F : legs_.flight(height, rise) + allowance;
     if (!steps && (rise > height - clearance || span > reach)) return std::nullopt;
     if (!is_clear(from.at, to.at)) return std::nullopt;
     const float leap = steps ? 0 : leap_cost + span / 4 + (to.taken ? 2 * leap_cost : 0);
