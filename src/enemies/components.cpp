@@ -1,5 +1,6 @@
 #include "enemies/components.hpp"
 
+#include "enemies/bestiary.hpp"
 #include "enemies/bomber.hpp"
 #include "enemies/bosses.hpp"
 #include "enemies/enemy_shield.hpp"
@@ -28,6 +29,7 @@ void register_enemies(Registry& registry) {
     registry.add<enemyfirestay>("enemyfirestay");
     registry.add<enemySPatackSND>("enemySPatackSND");
     registry.add<BOMBERCODE>("BOMBERCODE");
+    registry.add<ENEMY_INFO>("ENEMY_INFO");
     registry.add<enemyobject>("enemyobject");
     registry.add<enshield>("enshield");
     registry.add<enemyAI>("enemyAI");

@@ -5,6 +5,7 @@
 #include "world/checkpoints.hpp"
 #include "world/contact_events.hpp"
 #include "world/footing.hpp"
+#include "world/gates.hpp"
 #include "world/level_manager.hpp"
 #include "world/movers.hpp"
 #include "world/poison.hpp"
@@ -15,6 +16,7 @@
 #include "world/time_stop.hpp"
 #include "world/timers.hpp"
 #include "world/watchers.hpp"
+#include "world/waves.hpp"
 
 namespace razmgah {
 
@@ -72,6 +74,15 @@ void register_world(Registry& registry) {
     registry.add<textrotation>("textrotation");
     registry.add<flip>("flip");
     registry.add<vcamswitcher>("vcamswitcher");
+
+    registry.add<key_manager>("key_manager");
+    registry.add<world_manager>("world_manager");
+    registry.add<world_score>("world_score");
+    registry.add<WAVEMANAGER>("WAVEMANAGER");
+    registry.add<destroywave>("destroywave");
+    registry.add<WAVEONDEATH>("WAVEONDEATH");
+    registry.add<survivalhighscore>("survivalhighscore");
+    registry.add<EvilGuise>("EvilGuise");
 
     registry.add<puzzle_manager>("puzzle_manager");
     registry.add<onenterchangepos>("onenterchangepos");
