@@ -35,8 +35,8 @@ TEST_F(WorldMap, EachGateTakesExactlyItsKeysOrNone) {
 
 TEST_F(WorldMap, StatisticsStandInTheColumnsOfTheirWorlds) {
     const std::tuple<const char*, const char*, const char*> cells[] = {
-        {"w6_kill", "Of6", "Kills"},   {"evil_kill", "OfEnd", "Kills"}, {"guardianw5_kill", "Of5", "Guardians"},
-        {"koze", "Of4", "Secret1"},    {"kado", "Of5", "Secret1"},      {"snowball", "Of5", "Secret0"},
+        {"w6_kill", "Of6", "Kills"},    {"evil_kill", "OfEnd", "Kills"}, {"guardianw5_kill", "Of5", "Guardians"},
+        {"koze", "Of4", "Secret1"},     {"kado", "Of5", "Secret1"},      {"snowball", "Of5", "Secret0"},
         {"matarsak", "Of3", "Secret0"},
     };
     for (int value = 1; const auto& [key, column, row] : cells) save().set(IntKey(key), value++);
