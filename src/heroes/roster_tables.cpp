@@ -74,12 +74,6 @@ constexpr Ability abilities[] = {
     dash(13),
 };
 
-// By kind of orb.
-constexpr std::string_view orb_sources[] = {
-    "صندوق طلایی یا الماس", "صندوق طلایی یا الماس", "صندوق طلایی یا الماس",
-    "صندوق طلایی یا الماس", "صندوق جادویی",         "صندوق تاریخی",
-};
-
 struct Hint {
     std::string icon;
     std::string text;
@@ -88,9 +82,8 @@ struct Hint {
 Hint hint_for(const UnlockRule& rule) {
     using enum UnlockRule::Kind;
     if (rule.kind == orbs) {
-        return {
-            numbered("cards/roster/orb_{}", rule.orb),
-            fmt::format("{} گوی {} از {} بگیر", rule.goal, orb_kinds[rule.orb - 1].name, orb_sources[rule.orb - 1])};
+        const OrbKind& orb = orb_kinds[rule.orb - 1];
+        return {orb_sprite(rule.orb), fmt::format("{} گوی {} از صندوق {} بگیر", rule.goal, orb.name, orb.chests)};
     }
     if (rule.kind == second_world) return {"ui/icons/key", "دروازه‌ی دنیای دوم را باز کن"};
     if (rule.kind == quests) return {"ui/icons/quests", numbered("{} ماموریت را به پایان برسان", rule.goal)};

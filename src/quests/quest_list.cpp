@@ -5,6 +5,7 @@
 #include "heroes/hero_profiles.hpp"
 #include "platform/store/save_store.hpp"
 #include "quests/quarry.hpp"
+#include "rewards/catalogue.hpp"
 #include "shell/keys/heroes.hpp"
 #include "shell/keys/profile.hpp"
 #include "shell/keys/progress.hpp"
@@ -53,9 +54,9 @@ Quest buy_hero(int hero) {
             hero_portrait(hero), "ui/icons/gem"};
 }
 
-Quest collect_orbs(int kind, int count, int hero) {
-    return {keys::hero_orbs(kind), count, fmt::format("{} گوی {} را جمع کن", count, hero_profiles[hero].name),
-            hero_portrait(hero), "ui/icons/chests"};
+Quest collect_orbs(int kind) {
+    const OrbKind& orb = orb_kinds[kind - 1];
+    return {keys::hero_orbs(kind), orb.needed, fmt::format("{} گوی {} جمع کن", orb.needed, orb.name), hero_portrait(orb.hero), orb_sprite(kind)};
 }
 
 Quest reach_level(int level) {
@@ -67,9 +68,9 @@ std::vector<Quest> make_general_quests() {
     return {
         open_land(2), open_land(3), open_land(4), open_land(5),
         buy_hero(5), buy_hero(6), buy_hero(7), buy_hero(8),
-        collect_orbs(3, 20, 9), collect_orbs(4, 25, 10),
+        collect_orbs(3), collect_orbs(4),
         reach_level(10), reach_level(25), reach_level(50), reach_level(100), reach_level(150), reach_level(200),
-        open_land(6), buy_hero(11), collect_orbs(5, 15, 12), collect_orbs(6, 15, 13), reach_level(300),
+        open_land(6), buy_hero(11), collect_orbs(5), collect_orbs(6), reach_level(300),
     };
     // clang-format on
 }

@@ -37,12 +37,18 @@ struct OrbKind {
     std::string_view name;
     int needed;  // for the hero; the chests give no more
     int hero;
+    std::string_view chests;  // that hold it
 };
 
 // Kinds 1 to 6.
 inline constexpr OrbKind orb_kinds[] = {
-    {"قرمز", 10, 1}, {"سفید", 15, 2}, {"صورتی", 20, 9}, {"طلایی", 25, 10}, {"جادویی", 15, 12}, {"کهن", 15, 13},
+    {"قرمز", 10, 1, "طلایی یا الماس"}, {"سفید", 15, 2, "طلایی یا الماس"}, {"صورتی", 20, 9, "الماس"},
+    {"طلایی", 25, 10, "الماس"}, {"جادویی", 15, 12, "جادویی"}, {"کهن", 15, 13, "تاریخی"},
 };
+
+inline std::string orb_sprite(int kind) {
+    return "rewards/prizes/orb_" + std::to_string(kind);
+}
 
 // Both bear any number, since the server sends them: an unknown title is none, and an unknown banner the first.
 constexpr std::string_view title_name(int title) {
