@@ -18,6 +18,9 @@ void register_quests(Registry& registry) {
     registry.add<DAILY_CH>("DAILY_CH");
     registry.add<ChallengeProgress>("ChallengeProgress");
 
+    registry.add_table("challenge_slots", [] {
+        return std::vector<TableRow>(challenge_slots, TableRow{{"reward", std::to_string(challenge_reward)}});
+    });
     registry.add_table("general_quests", [] { return board_rows(general_quests()); });
     registry.add_table("kill_quests", [] { return board_rows(kill_quests()); });
     registry.add_table("hero_quests", [] { return board_rows(hero_quests()); });

@@ -74,6 +74,7 @@ void fill_progress_bar(const SceneObject& bar, int count, int target) {
 }
 
 void Challengeshower::describe(Schema<Challengeshower>& schema) {
+    schema.field("ticks", &Challengeshower::ticks);
     schema.fields("tik{}", &Challengeshower::ticks, 1);
 }
 

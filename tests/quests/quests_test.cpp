@@ -120,8 +120,8 @@ TEST_F(Quests, AStoryChallengeKeepsItsTick) {
     run_frames(1);
     save().write("chlng27", "");
     run_frames(1);
-    EXPECT_TRUE(object("Tick27").active());
-    EXPECT_FALSE(object("Tick1").active());
+    EXPECT_TRUE(the<Challengeshower>().ticks[26]->active());
+    EXPECT_FALSE(the<Challengeshower>().ticks[0]->active());
 }
 
 }  // namespace
