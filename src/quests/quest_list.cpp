@@ -56,7 +56,8 @@ Quest buy_hero(int hero) {
 
 Quest collect_orbs(int kind) {
     const OrbKind& orb = orb_kinds[kind - 1];
-    return {keys::hero_orbs(kind), orb.needed, fmt::format("{} گوی {} جمع کن", orb.needed, orb.name), hero_portrait(orb.hero), orb_sprite(kind)};
+    return {keys::hero_orbs(kind), orb.needed, fmt::format("{} گوی {} جمع کن", orb.needed, orb.name),
+            hero_portrait(orb.hero), orb_sprite(kind)};
 }
 
 Quest reach_level(int level) {

@@ -34,24 +34,9 @@ constexpr int step_count = int(std::size(drops::steps));
 constexpr std::string_view in_coins = "gold";
 constexpr std::string_view in_gems = "gem";
 
-struct Offer {
-    std::string_view chest;
-    int coins;
-    int gems;
-    void (CHEST_MNG::*open)();
-    const IntKey* steps_used;  // of a chest that runs out
-};
-
-constexpr Offer offers[] = {
-    {"", 250, 25, &CHEST_MNG::Gold_Chest_giver, nullptr},
-    {"AL", 500, 50, &CHEST_MNG::Almas_Chest_giver, nullptr},
-    {"MG", 1500, 100, &CHEST_MNG::MagicChest, &keys::magic_chest_steps},
-    {"H", 1750, 100, &CHEST_MNG::HistoryChest, &keys::history_chest_steps},
-};
-
-const Offer* find_offer(std::string_view chest) {
-    const Offer* found = std::ranges::find(offers, chest, &Offer::chest);
-    return found == std::end(offers) ? nullptr : found;
+const ChestOffer* find_offer(std::string_view code) {
+    const ChestOffer* found = std::ranges::find(chest_offers, code, &ChestOffer::code);
+    return found == std::end(chest_offers) ? nullptr : found;
 }
 
 bool is_step(int step) {
@@ -204,7 +189,7 @@ void CHEST_MNG::Gold_Chest(std::string_view type) {
     c = save().get(keys::gem);
     const bool with_gems = type.starts_with(in_gems);
     const std::string_view currency = with_gems ? in_gems : in_coins;
-    const Offer* offer = type.starts_with(currency) ? find_offer(type.substr(currency.size())) : nullptr;
+    const ChestOffer* offer = type.starts_with(currency) ? find_offer(type.substr(currency.size())) : nullptr;
     if (!offer) return;
 
     start_refund();  // of a purchase in the same frame, while typeres still names its currency
@@ -313,16 +298,16 @@ void CHEST_MNG::start_refund() {
 }
 
 void CHEST_MNG::GiverbackGL() {
-    refund(offers[0].coins, offers[0].gems);
+    refund(chest_offers[0]);
 }
 
 void CHEST_MNG::GiverbackAL() {
-    refund(offers[1].coins, offers[1].gems);
+    refund(chest_offers[1]);
 }
 
-void CHEST_MNG::refund(int coin_price, int gem_price) {
-    if (typeres == in_coins) pay_later(*this, Currency::coins, coin_price, refund_delay);
-    if (typeres == in_gems) pay_later(*this, Currency::gems, gem_price, refund_delay);
+void CHEST_MNG::refund(const ChestOffer& offer) {
+    if (typeres == in_coins) pay_later(*this, Currency::coins, offer.coins, refund_delay);
+    if (typeres == in_gems) pay_later(*this, Currency::gems, offer.gems, refund_delay);
 }
 
 }  // namespace razmgah

@@ -11,6 +11,7 @@ namespace razmgah {
 
 class AudioSource;
 class Image;
+struct ChestOffer;
 
 class CHEST_MNG : public ClaimButton {
 public:
@@ -31,8 +32,7 @@ public:
 
     void Daily_Chest();
     void Quest_Chest();
-    // Buys any chest: "gold" or "gem" for the currency, then nothing for the gold chest, "AL" for the diamond chest,
-    // "MG" for the magic chest or "H" for the history chest.
+    // Buys any chest: "gold" or "gem" for the currency, followed by the code of its offer.
     void Gold_Chest(std::string_view type);
 
     // One unpaid opening of each chest that is sold.
@@ -73,7 +73,7 @@ private:
     void open_step(const IntKey& counter, int orb_kind, int piece_kind, int first_title);
     void come_up_empty(int refund_code);
     void start_refund();
-    void refund(int coin_price, int gem_price);
+    void refund(const ChestOffer& offer);
 
     bool is_open(Prize prize) const;
     void grant(Prize prize);
@@ -82,6 +82,22 @@ private:
     void refuse() const;
 
     int coins_won_ = 0;  // and not yet handed to Giver
+};
+
+struct ChestOffer {
+    std::string_view chest;
+    std::string_view code;
+    int coins;
+    int gems;
+    void (CHEST_MNG::*open)();
+    const IntKey* steps_used;  // of a chest that runs out
+};
+
+inline constexpr ChestOffer chest_offers[] = {
+    {"gold", "", 250, 25, &CHEST_MNG::Gold_Chest_giver, nullptr},
+    {"diamond", "AL", 500, 50, &CHEST_MNG::Almas_Chest_giver, nullptr},
+    {"magic", "MG", 1500, 100, &CHEST_MNG::MagicChest, &keys::magic_chest_steps},
+    {"history", "H", 1750, 100, &CHEST_MNG::HistoryChest, &keys::history_chest_steps},
 };
 
 }  // namespace razmgah

@@ -18,12 +18,19 @@ std::vector<TableRow> collection_rows() {
     for (const Prize prize : drops::collection) {
         const bool orb = prize.kind == Prize::Kind::orb;
         const int hero = orb ? orb_kinds[prize.number - 1].hero : 0;
-        rows.push_back({{"title", (orb ? "گوی " : "بنر ") + std::string(name_of(prize))},
-                        {"picture", numbered(orb ? "rewards/prizes/orb_{}" : "rewards/banners/piece_{}", prize.number)},
-                        {"unlocks", orb ? hero_portrait(hero) : banner_sprite(prize.number + sold_banners)},
-                        {"cap", std::to_string(cap_of(prize))}});
+        rows.push_back(
+            {{"title", (orb ? "گوی " : "بنر ") + std::string(name_of(prize))},
+             {"picture", orb ? orb_sprite(prize.number) : numbered("rewards/banners/piece_{}", prize.number)},
+             {"unlocks", orb ? hero_portrait(hero) : banner_sprite(prize.number + sold_banners)},
+             {"cap", std::to_string(cap_of(prize))}});
     }
     return rows;
+}
+
+TableRow offer_row(const ChestOffer& offer) {
+    return {{"code", std::string(offer.code)},
+            {"coins", std::to_string(offer.coins)},
+            {"gems", std::to_string(offer.gems)}};
 }
 
 std::vector<TableRow> calendar_rows() {
@@ -50,10 +57,24 @@ std::vector<TableRow> title_rows() {
     return rows;
 }
 
+std::vector<TableRow> sold_banner_rows() {
+    std::vector<TableRow> rows;
+    for (int number = 1; number <= sold_banners; ++number) {
+        const auto& [currency, price] = banner_prices[number - 1];
+        rows.push_back({{"number", std::to_string(number)},
+                        {"title", std::string(banner_names[number])},
+                        {"price", std::to_string(price)},
+                        {"currency", std::string(currency.name())}});
+    }
+    return rows;
+}
+
 std::vector<TableRow> pieced_banner_rows() {
     std::vector<TableRow> rows;
     for (int number = sold_banners + 1; number < banner_count; ++number) {
-        rows.push_back({{"number", std::to_string(number)}, {"title", std::string(banner_names[number])}});
+        rows.push_back({{"number", std::to_string(number)},
+                        {"title", std::string(banner_names[number])},
+                        {"pieces", std::to_string(pieces_per_banner)}});
     }
     return rows;
 }
@@ -76,9 +97,14 @@ void register_rewards(Registry& registry) {
     registry.add<Bannershower>("Bannershower");
     registry.add<PlayerBadge>("PlayerBadge");
 
+    for (const ChestOffer& offer : chest_offers) {
+        registry.add_table(std::string(offer.chest) + "_chest_offer",
+                           [&offer] { return std::vector<TableRow>{offer_row(offer)}; });
+    }
     registry.add_table("collection", collection_rows);
     registry.add_table("calendar_days", calendar_rows);
     registry.add_table("titles", title_rows);
+    registry.add_table("sold_banners", sold_banner_rows);
     registry.add_table("pieced_banners", pieced_banner_rows);
 }
 

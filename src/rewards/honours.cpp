@@ -1,19 +1,18 @@
 #include "rewards/honours.hpp"
 
 #include "platform/audio/audio_source.hpp"
+#include "platform/drawing/art.hpp"
 #include "platform/drawing/sprite_renderer.hpp"
+#include "platform/engine.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "shell/keys/profile.hpp"
 #include "shell/keys/rewards.hpp"
 
 namespace razmgah {
 namespace {
-
-constexpr std::pair<IntKey, int> banner_prices[sold_banners] = {{keys::coin, 300}, {keys::gem, 50}};
 
 bool owns_banner(const SaveStore& save, int number) {
     if (number <= sold_banners) return save.get(keys::banner_bought(number));
@@ -150,7 +149,7 @@ void PlayerBadge::late_update() {
     }
     if (title) title->set_text(title_name(title_number));
     if (picture && (!picture->sprite || pictured_ != banner_number)) {
-        read(Node(banner_sprite(banner_number)), picture->sprite, Binding{object()});
+        picture->sprite = engine().art().find(banner_sprite(banner_number));
         pictured_ = banner_number;
     }
 }

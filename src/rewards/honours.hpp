@@ -6,12 +6,16 @@
 #include "platform/drawing/sprite.hpp"
 #include "platform/scene/component.hpp"
 #include "rewards/catalogue.hpp"
+#include "shell/keys/profile.hpp"
 
 namespace razmgah {
 
 class AudioSource;
 class Image;
 class Text;
+
+// Of banners 1 and 2.
+inline constexpr std::pair<IntKey, int> banner_prices[sold_banners] = {{keys::coin, 300}, {keys::gem, 50}};
 
 // The entries of a panel from which one thing is chosen. Entry 0 is always there to choose, so it has no looks.
 template <std::size_t unlockable>
@@ -35,7 +39,7 @@ public:
     static void describe(Schema<nickname>& schema);
 
     void OnStart();
-    // It tests nothing: the select button is part of an entry's owned look.
+    // It tests nothing: an entry's locked look covers its select button.
     void nickset(int title);
 };
 

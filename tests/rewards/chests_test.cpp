@@ -1,5 +1,7 @@
 #include "rewards/chests.hpp"
 
+#include <fmt/core.h>
+
 #include "platform/clock/random.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/image.hpp"
@@ -64,6 +66,18 @@ TEST_F(Chests, EachOfferTakesItsPriceAndRefusesOneLess) {
         buy(type, 1);
         EXPECT_TRUE(object("Reward").active());
         EXPECT_EQ(save().get(currency), 0);
+    }
+}
+
+TEST_F(Chests, EveryButtonTakesThePriceThatItShows) {
+    open_screen();
+    for (const ChestOffer& offer : chest_offers) {
+        for (const IntKey& currency : {keys::coin, keys::gem}) {
+            auto& button = get<Button>(fmt::format("{}_for_{}s", offer.chest, currency.name()));
+            save().set(currency, std::stoi(button.object().get_in_children<Text>()->text));
+            button.on_click.fire();
+            EXPECT_EQ(save().get(currency), 0) << offer.chest;
+        }
     }
 }
 

@@ -21,7 +21,7 @@ protected:
 
 TEST_F(Gifts, OnlyANetworkWithAnAddressHasAButtonAndItPaysOnce) {
     save().set(keys::telegram_reward, keys::link_reward_open);
-    stage("[{use: gifts_page}]");
+    stage("[{CoinManager: {}}, {use: gifts_page}]");
     EXPECT_FALSE(object("instagram").active() || object("discord").active());
     ASSERT_TRUE(object("telegram").active());
     get<Button>("telegram").on_click.fire();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/ui.hpp"
 #include "shell/keys/profile.hpp"
 #include "shell/keys/rewards.hpp"
 #include "support/stage.hpp"
@@ -10,16 +11,25 @@ namespace razmgah {
 namespace {
 
 using Honours = Stage;
+using testing::UnorderedElementsAre;
 
-TEST_F(Honours, WhatIsNotOwnedHasNoSelectButton) {
+TEST_F(Honours, WhatIsNotOwnedCannotBeTouched) {
     save().set(TextKey("nick3"), "T");
     save().set(keys::title_unlocked(4), true);
     save().set(keys::banner_pieces(1), 9);
     save().set(keys::banner_pieces(2), 14);
-    stage("[{use: titles_page}, {use: banners_page}]");
-    run_frames(1);
-    for (const char* name : {"Title0", "Title4", "Banner0", "Banner4"}) EXPECT_TRUE(object(name).active()) << name;
-    for (const char* name : {"Title3", "Banner1", "Banner3"}) EXPECT_FALSE(object(name).active()) << name;
+    const auto touchable = [&](const std::string& page) {
+        stage("[{use: " + page + "}]");
+        run(0.5);
+        Names names;
+        for (const ControlInfo& control : engine.ui().controls()) {
+            if (control.touch_point) names.push_back(control.name);
+        }
+        return names;
+    };
+    EXPECT_THAT(touchable("titles_page"), UnorderedElementsAre("Back", "Title0", "Title4"));
+    EXPECT_THAT(touchable("banners_page"),
+                UnorderedElementsAre("Back", "Banner0", "BuyBanner1", "BuyBanner2", "Banner4"));
 }
 
 TEST_F(Honours, TwoPurchasesInOneFrameCannotOverdraw) {
