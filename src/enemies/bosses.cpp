@@ -1,6 +1,7 @@
 #include "enemies/bosses.hpp"
 
-#include "enemies/enemy.hpp"
+#include "enemies/melee_enemy.hpp"
+#include "enemies/ranged_enemy.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
 #include "shell/keys/run.hpp"
@@ -14,24 +15,27 @@ constexpr std::string_view swordsman = "S";
 
 }  // namespace
 
-void bossevent::describe(Schema<bossevent>& schema) {
-    schema.field("enemyeventonlowhp", &bossevent::enemyeventonlowhp);
-    schema.field("sec", &bossevent::sec);
-    schema.field("thishappend", &bossevent::thishappend);
+template <class Boss>
+void LowHealthEvent<Boss>::describe(Schema<LowHealthEvent>& schema) {
+    schema.field("enemyeventonlowhp", &LowHealthEvent::enemyeventonlowhp);
+    schema.field("sec", &LowHealthEvent::sec);
+    schema.field("thishappend", &LowHealthEvent::thishappend);
 }
 
-void bossevent::update() {
+template <class Boss>
+void LowHealthEvent<Boss>::update() {
     // A boss that is still hidden has not been given its health yet.
-    if (waiting_ || !enemyeventonlowhp || !enemyeventonlowhp->object().active()) return;
-    if (enemyeventonlowhp->health <= low_health) LateCall();
+    const Boss* boss = enemyeventonlowhp;
+    if (!boss || !boss->object().active() || boss->health > low_health) return;
+    // The first wait to end takes the others with it.
+    after(sec, [this] {
+        thishappend.fire();
+        remove();
+    });
 }
 
-TimedRoutine bossevent::LateCall() {
-    waiting_ = true;
-    co_await seconds(sec);
-    thishappend.fire();
-    remove();
-}
+template class LowHealthEvent<EnemyBase>;
+template class LowHealthEvent<ENEMYARROWMAN>;
 
 void BossBaseChoice::describe(Schema<BossBaseChoice>& schema) {
     schema.operation("Gunner", &BossBaseChoice::Gunner);

@@ -6,24 +6,24 @@
 
 namespace razmgah {
 
-class Enemy;
+class EnemyBase;
+class ENEMYARROWMAN;
 
 // Fires once, a while after its boss's health has first run low, and removes itself.
-class bossevent : public Component {
+template <class Boss>
+class LowHealthEvent : public Component {
 public:
-    static void describe(Schema<bossevent>& schema);
+    static void describe(Schema<LowHealthEvent>& schema);
 
     void update() override;
 
-    Ref<Enemy> enemyeventonlowhp;
+    Ref<Boss> enemyeventonlowhp;
     float sec = 4;
     WiredEvent thishappend;
-
-private:
-    TimedRoutine LateCall();
-
-    bool waiting_ = false;
 };
+
+using bossevent = LowHealthEvent<EnemyBase>;
+using RangedBossEvent = LowHealthEvent<ENEMYARROWMAN>;
 
 // The two buttons that choose a boss.
 class BossBaseChoice : public Component {

@@ -34,6 +34,7 @@ void register_enemies(Registry& registry) {
     registry.add<enshield>("enshield");
     registry.add<enemyAI>("enemyAI");
     registry.add<bossevent>("bossevent");
+    registry.add<RangedBossEvent>("RangedBossEvent");
     registry.add<BossBaseChoice>("BossBaseChoice");
     registry.add<bossrespawn>("bossrespawn");
     registry.add<BreakingShield>("BreakingShield");

@@ -32,13 +32,6 @@ long frames_in(double duration) {
     return std::lround(duration * frame_rate);
 }
 
-Component* find_anywhere(Scene& scene, const ComponentType& type) {
-    if (const auto active = scene.find_all(type.id); !active.empty()) return active.front();
-    Component* found = nullptr;
-    scene.root().visit([&](SceneObject& object) { found = found ? found : type.on(object); });
-    return found;
-}
-
 }  // namespace
 
 struct Driver::Screen {
@@ -153,18 +146,11 @@ void Driver::load(Words& words) {
 
 void Driver::open(Words& words) {
     const ComponentType& wanted = engine_.content().registry().type(Node(words.text()));
-    Scene& scene = engine_.scene();
-    if (const Component* present = find_anywhere(scene, wanted); present && present->object().survives_scene_loads())
-        return;
-
-    const auto home = find_home(engine_, wanted);
-    if (!home) throw Failure(fmt::format("expected a scene or panel that holds {}, found none", wanted.name));
-    go_to(home->scene);
-    if (!find_anywhere(scene, wanted)) scene.spawn(home->panel);
-    // From the inside out, so that all of it starts together.
-    const Component* component = find_anywhere(scene, wanted);
-    for (SceneObject* object = component ? &component->object() : nullptr; object; object = object->parent())
-        object->activate();
+    const Component* present = find_below(engine_.scene().root(), wanted);
+    if (present && present->object().survives_scene_loads()) return;
+    if (!bring_out(engine_, wanted, [this](const std::string& scene) { go_to(scene); })) {
+        throw Failure(fmt::format("expected a scene or panel that holds {}, found none", wanted.name));
+    }
     run_frame();
 }
 

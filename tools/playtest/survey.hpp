@@ -1,17 +1,18 @@
-// Finds out which scenes and templates hold which components.
+// Finds out which scenes and templates hold which components, and brings one to life.
 #pragma once
+
+#include <functional>
 
 #include "platform/scene/registry.hpp"
 
 namespace razmgah::playtest {
 
-struct Home {
-    std::string scene;
-    Template panel;  // set if the scene does not hold the component itself, but can spawn this
-};
+// Has the earliest scene loaded in which a component of that type can be met, and makes that component active.
+// False if no scene or template holds one.
+bool bring_out(Engine& engine, const ComponentType& type, const std::function<void(const std::string&)>& load_scene);
 
-// Where a component of that type can be met, in the earliest scene that has one.
-std::optional<Home> find_home(Engine& engine, const ComponentType& type);
+// Active or not, below `root`.
+Component* find_below(SceneObject& root, const ComponentType& type);
 
 Names unused_types(Engine& engine);
 

@@ -10,9 +10,6 @@
 namespace razmgah {
 namespace {
 
-constexpr char solid_mark = '#';
-constexpr char air_mark = '.';
-
 // Each is a left turn from the one before.
 constexpr std::array<Cell, 4> headings{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
 
@@ -75,7 +72,7 @@ void TerrainSection::start() {
         for (int y = 0; y < map.height(); ++y) {
             const auto thing = terrain->legend.things.find(map.rows[std::size_t(y)][std::size_t(x)]);
             if (thing == terrain->legend.things.end()) continue;
-            scene().spawn_shifted(thing->second, object(), Cell{x, y}.corner() + Vec2{0.5F, 0});
+            scene().spawn_shifted(thing->second, object(), Cell{x, y}.foot());
         }
     }
 }

@@ -15,10 +15,14 @@ struct Cell {
 
     static Cell at(Vec2 point);
     Vec2 corner() const { return {float(x), float(y)}; }
+    Vec2 foot() const { return corner() + Vec2{0.5F, 0}; }  // where a thing in it stands
 
     friend constexpr bool operator==(Cell, Cell) = default;
     friend constexpr Cell operator+(Cell a, Cell b) { return {a.x + b.x, a.y + b.y}; }
 };
+
+inline constexpr char solid_mark = '#';
+inline constexpr char air_mark = '.';
 
 struct TerrainMap {
     std::vector<std::string> rows;  // from the bottom up, all of one length
