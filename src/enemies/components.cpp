@@ -40,7 +40,7 @@ void register_enemies(Registry& registry) {
     registry.add<BreakingShield>("BreakingShield");
     registry.add<Footing>("Footing");
     registry.add<WorldStrength>("WorldStrength");
-    registry.add<Unmirrored>("Unmirrored");
+    registry.add<FacingPlayer>("FacingPlayer");
     registry.add<AlongFlight>("AlongFlight");
 }
 

@@ -5,7 +5,6 @@
 #include "enemies/melee_attack.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/scene/scene.hpp"
-#include "platform/scene/schema.hpp"
 #include "shell/keys/statistics.hpp"
 #include "shell/tags.hpp"
 
@@ -31,17 +30,11 @@ void WorldStrength::start() {
     }
 }
 
-void Unmirrored::describe(Schema<Unmirrored>& schema) {
-    schema.field("towards_player", &Unmirrored::towards_player);
-}
-
-void Unmirrored::late_update() {
-    bool flip = false;
-    for (const SceneObject* each = &object(); each; each = each->parent()) flip ^= each->scale.x < 0;
-    if (const SceneObject* player = towards_player ? scene().find_tagged(tags::player) : nullptr) {
-        flip ^= player->world_position().x < object().world_position().x;
-    }
-    if (flip) object().scale.x = -object().scale.x;
+void FacingPlayer::late_update() {
+    const SceneObject* player = scene().find_tagged(tags::player);
+    if (!player) return;
+    const bool looks_left = object().world_transform().x_axis.x < 0;
+    if (looks_left != (player->world_position().x < object().world_position().x)) object().scale.x *= -1;
 }
 
 void AlongFlight::late_update() {

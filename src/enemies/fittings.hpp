@@ -11,14 +11,10 @@ public:
     void start() override;
 };
 
-// Undoes the mirroring of the parents, so that a bar always empties the same way.
-class Unmirrored : public Component {
+// Keeps a figure turned to the player, whichever way its parents are mirrored.
+class FacingPlayer : public Component {
 public:
-    static void describe(Schema<Unmirrored>& schema);
-
     void late_update() override;
-
-    bool towards_player = false;  // instead of to the right
 };
 
 // Turns the picture of a bolt the way that the body above it flies.

@@ -94,7 +94,7 @@ void textrotation::describe(Schema<textrotation>& schema) {
     schema.field("EN", &textrotation::EN);
 }
 
-void textrotation::update() {
+void textrotation::late_update() {
     if (EN && (same(EN->scale, {x, y}) || same(EN->scale, {-x, y}))) object().scale = {-EN->scale.x, y};
 }
 

@@ -69,7 +69,7 @@ public:
 class textrotation final : public Component {
 public:
     static void describe(Schema<textrotation>& schema);
-    void update() override;
+    void late_update() override;  // after whatever turns the carrier in this frame
 
     float x = 1, y = 1;
     Ref<SceneObject> EN;  // the carrier

@@ -143,6 +143,31 @@ TEST_F(Enemies, ABossCallsForHelpOnceAtLowHealth) {
     }
 }
 
+TEST_F(Enemies, ALowHealthEventSurvivesItsBossBeingHiddenDuringTheWait) {
+    arena("- {name: Boss, use: guardian_w1, at: [15, 0], bossevent: {sec: 1}}");
+    get<Enemy>("Boss").health = 60;
+    run(0.5);
+    object("Boss").deactivate();
+    object("Boss").activate();
+    run(1.1);
+    EXPECT_GT(get<Enemy>("Boss").health, 60);
+}
+
+TEST_F(Enemies, AFreeShooterKeepsItsDistanceAndAFixedOneCountsOnlyInRange) {
+    arena(R"(
+- {name: $name, repeat: [{name: Far, x: 9}, {name: Near, x: -0.5}], at: [$x, 1.1],
+   enemyfire: {speed: 4, stoppingdistance: 5, retreatdistance: 2, tooloarz: 1}}
+- {name: Fixed, at: [8, 0], enemyfirestay: {angerrange: 7, timebtwshot: 0.5, projectile: enemy_arrow, shotpoint: .,
+                                            starttimebwwshot: 9}})");
+    run(2);
+    EXPECT_NEAR(object("Far").position.x, 5, 0.1);
+    EXPECT_NEAR(object("Near").position.x, -2, 0.1);
+    EXPECT_EQ(get<enemyfirestay>("Fixed").timebtwshot, 0.5F);
+    object("Fixed").position.x = 6;
+    run(0.6);
+    EXPECT_EQ(scene().find_all<projectile>().size(), 1U);
+}
+
 TEST_F(Enemies, OnlyTheChosenBossComes) {
     arena("- {use: boss_choice, at: [15, 0]}");
     get<BossBaseChoice>("Choice").SwordsMan();

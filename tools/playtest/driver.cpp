@@ -146,12 +146,16 @@ void Driver::load(Words& words) {
 
 void Driver::open(Words& words) {
     const ComponentType& wanted = engine_.content().registry().type(Node(words.text()));
-    const Component* present = find_below(engine_.scene().root(), wanted);
-    if (present && present->object().survives_scene_loads()) return;
+    const auto outlives_scenes = [&] {
+        const auto present = engine_.scene().find_all(wanted.id);
+        return !present.empty() && present.front()->object().survives_scene_loads();
+    };
+    if (outlives_scenes()) return;
     if (!bring_out(engine_, wanted, [this](const std::string& scene) { go_to(scene); })) {
         throw Failure(fmt::format("expected a scene or panel that holds {}, found none", wanted.name));
     }
-    run_frame();
+    // In every run but the first, the first scene is gone after one frame.
+    if (outlives_scenes() || engine_.scene().name() != engine_.content().scene_names().front()) run_frame();
 }
 
 void Driver::spawn(Words& words) {

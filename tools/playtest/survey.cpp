@@ -11,7 +11,7 @@ namespace razmgah::playtest {
 namespace {
 
 // Where a thing that has no place of its own is put: too far from the player to start a fight.
-constexpr Vec2 ahead_of_player{12, 0};
+constexpr Vec2 ahead_of_player{12, 1.5F};
 
 struct Home {
     std::string scene;
@@ -155,13 +155,16 @@ SceneObject* make_thing(Scene& scene, const Home& home) {
     return scene.spawn_shifted(home.thing, scene.root(), player ? player->world_position() + ahead_of_player : Vec2{});
 }
 
-}  // namespace
-
+// Active or not, but never a part of what outlives the scene, such as the hidden loading screen.
 Component* find_below(SceneObject& root, const ComponentType& type) {
     Component* found = nullptr;
-    root.visit([&](SceneObject& object) { found = found ? found : type.on(object); });
+    root.visit([&](SceneObject& object) {
+        if (!found && !object.survives_scene_loads()) found = type.on(object);
+    });
     return found;
 }
+
+}  // namespace
 
 bool bring_out(Engine& engine, const ComponentType& type, const std::function<void(const std::string&)>& load_scene) {
     const auto home = find_home(engine, type);
@@ -171,12 +174,12 @@ bool bring_out(Engine& engine, const ComponentType& type, const std::function<vo
     if (!scene.find_all(type.id).empty()) return true;
 
     // What the scene has spawned by itself is better than a second copy.
-    const Component* component = home->on_map ? nullptr : find_below(scene.root(), type);
+    Component* component = home->on_map ? nullptr : find_below(scene.root(), type);
     if (!component && home->thing) component = find_below(*make_thing(scene, *home), type);
+    if (!component) return false;
+    component->set_enabled(true);
     // From the inside out, so that all of it starts together.
-    for (SceneObject* object = component ? &component->object() : nullptr; object; object = object->parent()) {
-        object->activate();
-    }
+    for (SceneObject* object = &component->object(); object; object = object->parent()) object->activate();
     return true;
 }
 

@@ -11,9 +11,6 @@ namespace razmgah::playtest {
 // False if no scene or template holds one.
 bool bring_out(Engine& engine, const ComponentType& type, const std::function<void(const std::string&)>& load_scene);
 
-// Active or not, below `root`.
-Component* find_below(SceneObject& root, const ComponentType& type);
-
 Names unused_types(Engine& engine);
 
 }  // namespace razmgah::playtest
