@@ -93,6 +93,7 @@ void register_world(Registry& registry) {
 
     registry.add<SafeFooting>("SafeFooting");
     registry.add<Springboard>("Springboard");
+    registry.add<Updraft>("Updraft");
 }
 
 }  // namespace razmgah

@@ -16,6 +16,15 @@ public:
     WiredEvent on_bounce;
 };
 
+// A column of rising air. It lifts a player who is in its trigger, who then bobs at its top.
+class Updraft final : public Component {
+public:
+    static void describe(Schema<Updraft>& schema);
+    void on_trigger_stay(Collider& other) override;
+
+    float speed = 6.5F;  // of the rise
+};
+
 // Sits on the Terrain, and remembers where the player last stood well clear of its edges and of traps.
 class SafeFooting final : public Component {
 public:

@@ -19,6 +19,8 @@
 #include "shell/layers.hpp"
 #include "shell/pause.hpp"
 #include "shell/tags.hpp"
+#include "world/contact_events.hpp"
+#include "world/footing.hpp"
 #include "world/movers.hpp"
 
 namespace razmgah::playtest {
@@ -141,7 +143,7 @@ bool Autoplayer::answer_panel() {
 }
 
 void Autoplayer::play() {
-    if (!hero_->rb || !hero_->controller) return;
+    if (!hero_->rb || !hero_->controller || ride_updraft()) return;
     const bool grounded = hero_->controller->m_Grounded && hero_->rb->velocity.y < 1;
     const Legs own = legs();
     const bool on_springboard = hero_->rb->velocity.y > std::sqrt(2 * own.gravity * own.jump_height) + 1;
@@ -255,6 +257,31 @@ bool Autoplayer::break_what_blocks() {
     return true;
 }
 
+// Keeps to the middle of an updraft until its top, and makes for the next place from there.
+bool Autoplayer::ride_updraft() {
+    for (const Collider* each : engine_.physics().overlap_circle(feet(), near_enough, LayerMask{layers::sensor})) {
+        if (!each->object().get<Updraft>()) continue;
+        const Vec2 top{each->bounds().center().x, each->bounds().max.y};
+        if (feet().y < top.y - 1) {
+            steer_to(top.x);
+            return true;
+        }
+        routes_.emplace(engine_.scene(), top, legs());
+        if (routes_->here()) landing_ = routes_->first_step_to(*routes_->furthest());
+        if (landing_) steer_to(landing_->now().x);
+        return true;
+    }
+    return false;
+}
+
+const Spot* Autoplayer::lever_to_pull() const {
+    for (const collisionDoEvent* each : engine_.scene().find_all<collisionDoEvent>()) {
+        if (each->object().name() != "GateLever") continue;
+        if (const Spot* spot = routes_->below(each->object().world_position(), same_floor, 8 * sight)) return spot;
+    }
+    return nullptr;
+}
+
 void Autoplayer::travel() {
     if (!routes_->here()) {
         direction_ = facing_of(hero_->object());  // off an enemy's head, or whatever else this is
@@ -262,7 +289,7 @@ void Autoplayer::travel() {
     }
     const bool hunting = foe_ && foe_->has_tag(tags::enemy);
     const float drop = legs().jump_height + same_floor;
-    const Spot* goal = hunting ? routes_->below(foe_->world_position(), drop, 8 * sight) : nullptr;
+    const Spot* goal = hunting ? routes_->below(foe_->world_position(), drop, 8 * sight) : lever_to_pull();
     go_to(routes_->first_step_to(goal ? *goal : *routes_->furthest()));
 }
 

@@ -46,6 +46,8 @@ private:
     bool wants_heavy_blow() const;
     bool work_machines();
     bool break_what_blocks();
+    bool ride_updraft();
+    const Spot* lever_to_pull() const;
     void travel();
     void go_to(const Spot& step);
     void free_itself();

@@ -18,6 +18,8 @@ constexpr float level = 0.3F;           // a difference in height that is none
 constexpr float stride = 1.1F;          // between neighbouring spots
 constexpr float clearance = 0.2F;       // by which a jump must top its landing
 constexpr float edge_allowance = 0.9F;  // a jump goes from edge to edge, and spots lie back from those
+constexpr float bob = 0.6F;  // above the top of an updraft
+constexpr float drift = 3;  // what sinking into the next updraft adds to a flight
 constexpr float knee = 0.4F, head = 1.4F;
 constexpr float leap_cost = 2.5F, hurt_cost = 15;
 
@@ -39,6 +41,7 @@ bool Spot::steps_to(const Spot& other) const {
 Routes::Routes(const Scene& scene, Vec2 feet, const Legs& legs)
     : legs_(legs), window_(Rect::around(feet, surveyed)), terrain_(scene.find<Terrain>()) {
     survey_boxes(scene);
+    survey_updrafts(scene);
     survey_terrain();
     std::erase_if(spots_, [this](const Spot& spot) { return !window_.contains(spot.at) || !has_room(spot.at); });
     mark_spots(scene);
@@ -67,6 +70,15 @@ void Routes::survey_boxes(const Scene& scene) {
             const Vec2 at{mix(bounds.min.x, bounds.max.x, (float(i) + 0.5F) / float(count)), bounds.max.y};
             spots_.push_back({at, object.get<platform>() ? &object : nullptr, at - object.world_position()});
         }
+    }
+}
+
+void Routes::survey_updrafts(const Scene& scene) {
+    for (const Updraft* updraft : scene.find_all<Updraft>()) {
+        const auto* column = updraft->object().get<Collider>();
+        if (!column) continue;
+        const Rect bounds = column->bounds();
+        spots_.push_back({.at = {bounds.center().x, bounds.max.y}, .draught = bounds.size().y});
     }
 }
 
@@ -130,11 +142,14 @@ bool Routes::is_clear(Vec2 from, Vec2 to) const {
 
 std::optional<float> Routes::cost_of(const Spot& from, const Spot& to) const {
     const float span = std::abs(to.at.x - from.at.x);
-    const float rise = to.at.y - from.at.y;
+    if (from.draught > 0 && span < stride) return std::nullopt;  // nobody sinks through an updraft
+    // An updraft does the climbing, from wherever it is entered.
+    const float rise = std::max(to.at.y - to.draught - from.at.y, std::min(to.at.y - from.at.y, 0.0F));
     const bool steps = from.steps_to(to);
-    const float height = from.throw_height > 0 ? from.throw_height : legs_.jump_height;
+    const float height = from.throw_height > 0 ? from.throw_height : from.draught > 0 ? bob : legs_.jump_height;
     // A springboard throws from wherever it is met, which may be well short of its far edge.
-    const float allowance = from.throw_height > 0 ? -edge_allowance / 2 : edge_allowance;
+    float allowance = from.throw_height > 0 ? -edge_allowance / 2 : edge_allowance;
+    if (from.draught > 0) allowance += to.draught > 0 ? drift : edge_allowance;
     // What moves will be somewhere else by the time of the landing.
     const float reach = to.carrier ? legs_.flight(height, rise) * 0.7F : legs_.flight(height, rise) + allowance;
     if (!steps && (rise > height - clearance || span > reach)) return std::nullopt;
