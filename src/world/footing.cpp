@@ -15,7 +15,7 @@ namespace {
 constexpr float rising_speed = 1;
 constexpr float sole = 0.1F;    // how near the floor standing feet are
 constexpr float margin = 1.2F;  // of safe floor on either side
-constexpr float lift = 100;  // an acceleration that catches a long fall within two units
+constexpr float lift = 100;     // an acceleration that catches a long fall within two units
 
 }  // namespace
 

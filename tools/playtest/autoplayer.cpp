@@ -152,7 +152,7 @@ void Autoplayer::play() {
     if (!grounded && !on_springboard) {
         if (landing_) steer_to(landing_->now().x);
         if (foe_ && distance(foe_->world_position(), feet()) < reach() && !landing_) strike(0);
-    } else if (on_springboard || (!fight() && !work_machines() && !break_what_blocks())) {
+    } else if (on_springboard || (!fight() && !work_machines() && !push_weight() && !break_what_blocks())) {
         travel();
     }
     free_itself();
@@ -242,6 +242,19 @@ bool Autoplayer::work_machines() {
         const float height = crank->door->world_position().y;
         return crank->upordown == "u" ? height < crank->maxYUP : height > crank->maxYDOWN;
     });
+}
+
+// Pushes a block on towards its plate, and does not leap over it to dodge a trap.
+bool Autoplayer::push_weight() {
+    const bool at_hand =
+        std::ranges::any_of(engine_.scene().find_all_tagged(tags::weight), [&](const SceneObject* block) {
+            const Vec2 offset = block->world_position() - feet();
+            return offset.x > 0 && offset.x < sight / 2 && std::abs(offset.y) < 0.5F;
+        });
+    if (!at_hand) return false;
+    landing_.reset();
+    direction_ = 1;
+    return true;
 }
 
 bool Autoplayer::break_what_blocks() {

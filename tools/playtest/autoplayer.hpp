@@ -45,6 +45,7 @@ private:
     void strike(float distance_to_foe);
     bool wants_heavy_blow() const;
     bool work_machines();
+    bool push_weight();
     bool break_what_blocks();
     bool ride_updraft();
     const Spot* lever_to_pull() const;

@@ -18,8 +18,8 @@ constexpr float level = 0.3F;           // a difference in height that is none
 constexpr float stride = 1.1F;          // between neighbouring spots
 constexpr float clearance = 0.2F;       // by which a jump must top its landing
 constexpr float edge_allowance = 0.9F;  // a jump goes from edge to edge, and spots lie back from those
-constexpr float bob = 0.6F;  // above the top of an updraft
-constexpr float drift = 3;  // what sinking into the next updraft adds to a flight
+constexpr float bob = 0.6F;             // above the top of an updraft
+constexpr float drift = 3;              // what sinking into the next updraft adds to a flight
 constexpr float knee = 0.4F, head = 1.4F;
 constexpr float leap_cost = 2.5F, hurt_cost = 15;
 

@@ -30,7 +30,7 @@ struct Spot {
     Ref<SceneObject> carrier;  // the moving platform that it lies on
     Vec2 on_carrier;
     float throw_height = 0;  // of a springboard that stands here
-    float draught = 0;  // the height of the updraft whose top this is
+    float draught = 0;       // the height of the updraft whose top this is
     bool hurts = false;
     bool taken = false;  // by an enemy, so it is no place to land
 
