@@ -33,6 +33,7 @@ constexpr float near_enough = 0.2F;
 constexpr float sight = 7;  // within which enemies are sought out while the way on is open
 constexpr float ability_range = 4;
 constexpr float same_floor = 1.1F;
+constexpr float half_width = 0.35F;  // of a hero, and a little more
 constexpr float chest_height = 0.8F;
 
 // The buttons that it presses wherever they turn up, by how their names begin.
@@ -272,7 +273,7 @@ bool Autoplayer::break_what_blocks() {
 
 // Keeps to the middle of an updraft until its top, and makes for the next place from there.
 bool Autoplayer::ride_updraft() {
-    for (const Collider* each : engine_.physics().overlap_circle(feet(), near_enough, LayerMask{layers::sensor})) {
+    for (const Collider* each : engine_.physics().overlap_circle(feet(), half_width, LayerMask{layers::sensor})) {
         if (!each->object().get<Updraft>()) continue;
         const Vec2 top{each->bounds().center().x, each->bounds().max.y};
         if (feet().y < top.y - 1) {
