@@ -35,6 +35,7 @@ constexpr float ability_range = 4;
 constexpr float same_floor = 1.1F;
 constexpr float half_width = 0.35F;  // of a hero, and a little more
 constexpr float chest_height = 0.8F;
+constexpr float hop = 3.5F;  // through ground that clings
 
 // The buttons that it presses wherever they turn up, by how their names begin.
 constexpr std::string_view answers[] = {"Card", "Next", "Skip", "Continue", "ElevatorButton"};
@@ -316,6 +317,8 @@ void Autoplayer::go_to(const Spot& step) {
         // The next look may come after it has got there, and that is no reason to stop.
         if (std::abs(to_go.x) < near_enough) looked_at_ = 0;
         direction_ = side(step.at.x - here.at.x);
+        const bool bogged_down = here.carrier && hero_->runspeed > 0 && hero_->runspeed < hero_->CH_SPEED * 0.6F;
+        if (bogged_down && tap_input("Jump")) landing_ = Spot{feet() + Vec2{direction_ * hop, 0}};
         return;
     }
 

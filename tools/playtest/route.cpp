@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/drawing/sprite_renderer.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/terrain/terrain.hpp"
 #include "shell/layers.hpp"
@@ -65,10 +66,12 @@ void Routes::survey_boxes(const Scene& scene) {
         blocks_.push_back({bounds, object.get<OneWayPlatform>() != nullptr});
         if (!object.has_tag(tags::ground) && !object.has_tag(tags::one_way_ground)) continue;
 
+        const auto* picture = object.get<SpriteRenderer>();
         const int count = std::max(1, int(std::lround(bounds.size().x)));
         for (int i = 0; i < count; ++i) {
             const Vec2 at{mix(bounds.min.x, bounds.max.x, (float(i) + 0.5F) / float(count)), bounds.max.y};
             spots_.push_back({at, object.get<platform>() ? &object : nullptr, at - object.world_position()});
+            spots_.back().fading = picture && picture->color.a < 1;
         }
     }
 }
@@ -152,7 +155,7 @@ std::optional<float> Routes::cost_of(const Spot& from, const Spot& to) const {
     if (from.draught > 0) allowance += to.draught > 0 ? drift : edge_allowance;
     // What moves will be somewhere else by the time of the landing.
     const float reach = to.carrier ? legs_.flight(height, rise) * 0.7F : legs_.flight(height, rise) + allowance;
-    if (!steps && (rise > height - clearance || span > reach)) return std::nullopt;
+    if (!steps && (to.fading || rise > height - clearance || span > reach)) return std::nullopt;
     if (!is_clear(from.at, to.at)) return std::nullopt;
     const float leap = steps ? 0 : leap_cost + span / 4 + (to.taken ? 2 * leap_cost : 0);
     return span + std::abs(rise) + leap + (to.hurts ? hurt_cost : 0);

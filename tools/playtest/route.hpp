@@ -33,6 +33,7 @@ struct Spot {
     float draught = 0;       // the height of the updraft whose top this is
     bool hurts = false;
     bool taken = false;  // by an enemy, so it is no place to land
+    bool fading = false;  // about to vanish, so it is none either
 
     // Where it has moved to since the survey.
     Vec2 now() const;
