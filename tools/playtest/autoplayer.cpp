@@ -168,10 +168,12 @@ void Autoplayer::look_around() {
 
 // The nearest enemy that it can get at. When there is no way on, as in an arena, no enemy is too far.
 void Autoplayer::choose_foe() {
+    // One that it has turned back for is not given up just because the way ahead looks longer from there.
+    const bool pursuing = foe_ && foe_->has_tag(tags::enemy) && foe_->world_position().x < feet().x;
     foe_ = nullptr;
     if (!routes_->here()) return;
     const bool shut_in = routes_->furthest()->at.x < feet().x + 2 * sight && !routes_->furthest()->carrier;
-    const float greatest_cost = shut_in ? 8 * sight : sight + 2;
+    const float greatest_cost = shut_in || pursuing ? 8 * sight : sight + 2;
     float nearest = greatest_cost;
     for (SceneObject* enemy : engine_.scene().find_all_tagged(tags::enemy)) {
         const Vec2 place = enemy->world_position();

@@ -32,7 +32,7 @@ struct Spot {
     float throw_height = 0;  // of a springboard that stands here
     float draught = 0;       // the height of the updraft whose top this is
     bool hurts = false;
-    bool taken = false;  // by an enemy, so it is no place to land
+    bool taken = false;   // by an enemy, so it is no place to land
     bool fading = false;  // about to vanish, so it is none either
 
     // Where it has moved to since the survey.
