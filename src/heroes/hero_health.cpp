@@ -89,7 +89,7 @@ void Hero_Movement::add_health_bonuses() {
 TimedRoutine Hero_Movement::regenerate() {
     for (;;) {
         co_await seconds(1);
-        if (health < float(regnatehp) && !has_died_) health = std::clamp(health + 0.5F, -100.0F, 100.0F);
+        if (health < float(regnatehp)) health = std::clamp(health + 0.5F, -100.0F, 100.0F);
         show_health(health < 1 ? 0 : health);
     }
 }

@@ -70,6 +70,7 @@ void Hero_Movement::describe(Schema<Hero_Movement>& schema) {
     schema.operation("DASHLstarter", &Hero_Movement::DASHLstarter);
     schema.operation("DASHATTACK", &Hero_Movement::DASHATTACK);
     schema.operation("getdown", &Hero_Movement::getdown);
+    schema.operation("Tagback", [](Hero_Movement& self) { self.Tagback(); });
     describe_health(schema);
     describe_abilities(schema);
 }

@@ -60,6 +60,12 @@ constexpr Perk trade_offs[] = {
      "اما از جان شما نیز 15 عدد کم میشود"},
 };
 
+// The first card spells the archers of one description differently.
+constexpr int respelled_perk = 4;
+constexpr std::string_view respelled_description =
+    "قدرت حملات سبک شما 10 عدد بیشتر میشود "
+    "اما قدرت حملات دشمنان به غیر از نگهبان و تیر انداز ها نیز 4 عدد بیشتر میشود";
+
 constexpr Perk bonuses[] = {
     {"امتیاز جان 1", "4 عدد به جان شما اضافه میشود"},
     {"امتیاز جان 2", "8 عدد به جان شما اضافه میشود"},
@@ -136,7 +142,9 @@ void Perk_Deck::start() {
         do {
             drawn = random().range(0, std::ssize(trade_offs));
         } while (std::count(dealt.begin(), dealt.begin() + card, drawn) > 0);
-        show(card, entry(perkimg1, drawn), trade_offs[drawn].title, trade_offs[drawn].description);
+        const Perk& perk = trade_offs[drawn];
+        const bool respelled = card == 0 && drawn == respelled_perk;
+        show(card, entry(perkimg1, drawn), perk.title, respelled ? respelled_description : perk.description);
     }
 
     const int left_out = WORLD == "w1" || WORLD == "w3" ? armour_perk_count : 0;

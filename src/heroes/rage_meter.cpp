@@ -133,7 +133,7 @@ void COUNTDOWN_TIMER::fixed_update() {
     if (!TimerOn) return;
     if (Timeleft > 0) {
         Timeleft -= physics_step;
-        if (TimerTxt) TimerTxt->set_number(int(std::min(Timeleft + 1, 999.0F)));
+        if (TimerTxt) TimerTxt->set_number(Timeleft > 0 ? int(std::min(Timeleft + 1, 999.0F)) : 0);
         return;
     }
     TimerOn = false;

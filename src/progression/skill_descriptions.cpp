@@ -8,7 +8,8 @@
 namespace razmgah {
 namespace {
 
-// In the texts {0} is the amount and {1} the hero's own ability. One without an icon has that ability's.
+// In the texts {0} is the amount and {1} the hero's own ability. One without an icon has that ability's; one without a
+// title only ever follows another.
 struct Effect {
     std::string_view icon, title, tag, text;
 };
@@ -61,6 +62,9 @@ constexpr Effect burn{
     "ui/hud/rage", "آتش تیز", "+3",
     "سوختن به جای 3 بار 4 بار، و هر بار به جای 3 عدد 6 عدد آسیب می‌زند."};
 constexpr Effect showers{"ui/hud/rain_arrow", "ترکش پر", "+{0}", "در هر نبرد {0} باران تیر بیشتر داری."};
+constexpr Effect healing_shower{"ui/hud/heal", "باران جان‌بخش", "+{0}", "با هر باران تیر {0} جان می‌گیری."};
+constexpr Effect laser_sooner{.text = "تیر نور {0} حمله زودتر می‌رسد."};
+constexpr Effect big_bolt_sooner{.text = "نوبت آن هم {0} گلوله زودتر می‌رسد."};
 constexpr Effect laser{"ui/hud/heavy_bow", "نیروی تیر نور", "+{0}",
                        "آسیب تیر نور {0} عدد بیشتر می‌شود."};
 constexpr Effect small_bolt{"ui/hud/bolts", "گلوله‌ی آتش", "+{0}",
@@ -118,13 +122,13 @@ const std::vector<Gain> own_gains[hero_count] = {
              {16, &healing_break, 2}, {17, &blocks, 5}},
     /* 5 */ {{2, &burn}, {5, &charges, 2}, {14, &damage, 5}, {16, &healing_use, 2}, {17, &damage, 5},
              {17, &charges, 3}, {18, &dash, 1}, {19, &dash, 1}},
-    /* 6 */ {{2, &special_sooner, 1}, {3, &damage, 2}, {5, &showers, 1}, {8, &special_sooner, 1}, {12, &damage, 2},
-             {14, &laser, 3}, {15, &damage, 2}, {16, &healing_use, 3}, {17, &laser, 2}, {17, &showers, 2},
+    /* 6 */ {{2, &laser_sooner, 1}, {3, &damage, 2}, {5, &showers, 1}, {8, &laser_sooner, 1}, {12, &damage, 2},
+             {14, &laser, 3}, {15, &damage, 2}, {16, &healing_shower, 3}, {17, &laser, 2}, {17, &showers, 2},
              {18, &dash, 1}, {19, &dash, 1}},
     /* 7 */ {{2, &special_sooner, 2}, {5, &charges, 1}, {8, &special_damage, 2}, {14, &damage, 2}, {14, &charges, 1},
              {16, &healing_use, 2}, {17, &damage, 2}, {17, &charges, 1}, {18, &dash, 1}, {19, &dash, 1}},
     /* 8 */ {{0, &small_bolt, 2}, {2, &healing, 3}, {5, &cooldown, 2}, {6, &small_bolt, 2}, {8, &charges, 1},
-             {14, &healing, 3}, {15, &big_bolt, 5}, {15, &special_sooner, 2}, {16, &revival, 30}, {17, &cooldown, 1}},
+             {14, &healing, 3}, {15, &big_bolt, 5}, {15, &big_bolt_sooner, 2}, {16, &revival, 30}, {17, &cooldown, 1}},
     /* 9 */ {{2, &damage, 1}, {5, &cooldown, 1}, {8, &volley, 3}, {14, &damage, 1}, {16, &health, 5},
              {17, &volley, 4}},
     /* 10 */ {{2, &cooldown, 1}, {5, &duration, 2}, {8, &duration, 1}, {8, &cooldown, 1}, {14, &duration, 2},
