@@ -27,21 +27,6 @@ namespace {
 
 constexpr std::string_view mortal_name = "PLAYER";
 
-constexpr Bonus<int> extra_health[] = {
-    {heroes::jamshid, keys::hero_skill(heroes::jamshid, 16), 5},
-    {heroes::arsalan, keys::hero_skill(heroes::arsalan, 16), 5},
-};
-
-// How far health regenerates with node 4, and with node 13.
-struct Ceilings {
-    int low, high;
-};
-
-Ceilings regeneration_ceilings(int hero) {
-    if (hero == heroes::barzin) return {20, 30};
-    return {25, hero == heroes::azar || hero == heroes::gordafarid ? 35 : 40};
-}
-
 }  // namespace
 
 void Hero_Movement::describe_health(Schema<Hero_Movement>& schema) {
@@ -73,17 +58,6 @@ void Hero_Movement::describe_health(Schema<Hero_Movement>& schema) {
     schema.operation("HealOndeath", &Hero_Movement::HealOndeath);
     schema.operation("getraged", &Hero_Movement::getraged);
     schema.operation("Die", &Hero_Movement::Die);
-}
-
-void Hero_Movement::add_health_bonuses() {
-    for (const int node : {1, 10}) {
-        if (learned(node)) starthealth += 10;
-    }
-    starthealth += earned(save(), extra_health, heroclass);
-    health = starthealth;
-
-    const Ceilings ceilings = regeneration_ceilings(heroclass);
-    regnatehp = learned(13) ? ceilings.high : learned(4) ? ceilings.low : 1;
 }
 
 TimedRoutine Hero_Movement::regenerate() {

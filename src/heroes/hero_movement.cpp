@@ -2,6 +2,7 @@
 
 #include "heroes/ground_mover.hpp"
 #include "heroes/selection.hpp"
+#include "heroes/skill_powers.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/clock/clock.hpp"
@@ -94,8 +95,9 @@ void Hero_Movement::trigger(std::string_view name) const {
 void Hero_Movement::start() {
     heroclass = selected_hero(save());
     rb = object().get<Rigidbody>();
-    add_health_bonuses();
-    add_speed_bonuses();
+    add_skill_bonuses();
+    add_stone_bonuses();
+    health = starthealth;
     runspeed = CH_SPEED;
     shadow.deactivate();
     Setcanvas();
@@ -123,11 +125,20 @@ TimedRoutine Hero_Movement::starter() {
     jump_dwn.deactivate();
 }
 
-void Hero_Movement::add_speed_bonuses() {
-    if (carries(17)) CH_SPEED += 1;
-    for (const int node : {7, 9, 11}) {
-        if (learned(node)) CH_SPEED += heroclass == heroes::barzin ? 2 : 1;
+void Hero_Movement::add_skill_bonuses() {
+    regnatehp = 1;
+    for (const auto& [node, figure, amount] : body_powers(heroclass)) {
+        if (!learned(node)) continue;
+        switch (figure) {
+            case BodyPower::Figure::health: starthealth += float(amount); break;
+            case BodyPower::Figure::regeneration_ceiling: regnatehp = amount; break;
+            case BodyPower::Figure::speed: CH_SPEED += float(amount); break;
+        }
     }
+}
+
+void Hero_Movement::add_stone_bonuses() {
+    if (carries(17)) CH_SPEED += 1;
     if (heroclass == heroes::bita && carries(5)) Diskspeed += 50;
     if (heroclass == heroes::mahan && carries(7) && animator) animator->set_number("ANSPEED", 1.15F);
 }

@@ -134,7 +134,8 @@ private:
     bool shielded() const;
 
     TimedRoutine starter();
-    void add_speed_bonuses();
+    void add_skill_bonuses();
+    void add_stone_bonuses();
     void read_jump_buttons();
     void leave_ground(float shortest_flight, std::string_view animation);
     void read_joystick();
@@ -144,7 +145,6 @@ private:
     void push_dash(float direction);
     TimedRoutine Tagback();
 
-    void add_health_bonuses();
     TimedRoutine regenerate();
     void show_health(float shown);
     void lose_health(float damage);

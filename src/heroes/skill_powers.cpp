@@ -1,6 +1,7 @@
 #include "heroes/skill_powers.hpp"
 
 #include "heroes/hero_profiles.hpp"
+#include "heroes/selection.hpp"
 
 namespace razmgah {
 namespace {
@@ -54,6 +55,24 @@ std::vector<SkillPower> skill_powers(int hero) {
     for (const auto& [owner, power] : own_powers) {
         if (owner == hero) powers.push_back(power);
     }
+    return powers;
+}
+
+std::vector<BodyPower> body_powers(int hero) {
+    using enum BodyPower::Figure;
+    const bool barzin = hero == heroes::barzin;
+    const int pace = barzin ? 2 : 1;
+    const int top_ceiling = barzin ? 30 : hero == heroes::azar || hero == heroes::gordafarid ? 35 : 40;
+    std::vector<BodyPower> powers = {
+        {1, health, 10},
+        {4, regeneration_ceiling, barzin ? 20 : 25},
+        {7, speed, pace},
+        {9, speed, pace},
+        {10, health, 10},
+        {11, speed, pace},
+        {13, regeneration_ceiling, top_ceiling},
+    };
+    if (hero == heroes::jamshid || hero == heroes::arsalan) powers.push_back({16, health, 5});
     return powers;
 }
 

@@ -1,4 +1,4 @@
-// What learned skills add to a hero's melee figures.
+// What learned skills add to a hero's melee figures, health and speed.
 #pragma once
 
 #include <vector>
@@ -15,5 +15,15 @@ struct SkillPower {
 
 // None for a number that is no hero.
 std::vector<SkillPower> skill_powers(int hero);
+
+struct BodyPower {
+    enum class Figure { health, regeneration_ceiling, speed };
+
+    int node;
+    Figure figure;
+    int amount;  // added; but a ceiling replaces the one before
+};
+
+std::vector<BodyPower> body_powers(int hero);
 
 }  // namespace razmgah

@@ -14,13 +14,17 @@ struct Effect {
     std::string_view icon, title, tag, text;
 };
 
-constexpr Effect health{"ui/icons/heart", "جان سخت", "+{0}", "{0} عدد به جان اضافه می‌شود."};
-constexpr Effect recovery{"cards/roster/recovery", "نفس تازه", "{0}",
-                          "جان اگر کمتر از {0} باشد، کم‌کم تا {0} پر می‌شود."};
-constexpr Effect speed{"ui/icons/boot", "گام تند", "+{0}", "سرعت دویدن {0} عدد بیشتر می‌شود."};
 constexpr Effect step{"cards/roster/step", "پله", "", "خودش اثری ندارد و گامی است به سوی مهارت بعدی."};
 constexpr Effect last_step{"cards/roster/step", "پله‌ی آخر", "",
                            "خودش اثری ندارد و گامی است به سوی کامل کردن درخت و گرفتن سنگ جادویی."};
+
+// In the order of BodyPower::Figure.
+constexpr Effect body_effects[] = {
+    {"ui/icons/heart", "جان سخت", "+{0}", "{0} عدد به جان اضافه می‌شود."},
+    {"cards/roster/recovery", "نفس تازه", "{0}",
+     "جان اگر کمتر از {0} باشد، کم‌کم تا {0} پر می‌شود."},
+    {"ui/icons/boot", "گام تند", "+{0}", "سرعت دویدن {0} عدد بیشتر می‌شود."},
+};
 
 // In the order of SkillPower::Figure.
 constexpr Effect melee_effects[] = {
@@ -60,9 +64,10 @@ constexpr Effect healing_break{"ui/hud/heal", "سپر جان‌بخش", "+{0}",
                                "هر بار که سپر بشکند {0} جان می‌گیری."};
 constexpr Effect burn{
     "ui/hud/rage", "آتش تیز", "+3",
-    "سوختن به جای 3 بار 4 بار، و هر بار به جای 3 عدد 6 عدد آسیب می‌زند."};
+    "سوختن بیشتر طول می‌کشد و هر بار به جای 3 عدد 6 عدد آسیب می‌زند."};
 constexpr Effect showers{"ui/hud/rain_arrow", "ترکش پر", "+{0}", "در هر نبرد {0} باران تیر بیشتر داری."};
-constexpr Effect healing_shower{"ui/hud/heal", "باران جان‌بخش", "+{0}", "با هر باران تیر {0} جان می‌گیری."};
+constexpr Effect healing_shower{"ui/hud/heal", "باران جان‌بخش", "+{0}",
+                                "با هر باران تیر {0} جان می‌گیری."};
 constexpr Effect laser_sooner{.text = "تیر نور {0} حمله زودتر می‌رسد."};
 constexpr Effect big_bolt_sooner{.text = "نوبت آن هم {0} گلوله زودتر می‌رسد."};
 constexpr Effect laser{"ui/hud/heavy_bow", "نیروی تیر نور", "+{0}",
@@ -99,16 +104,11 @@ struct Gain {
 };
 
 std::vector<Gain> body_gains(int hero) {
-    const float pace = hero == 0 ? 2 : 1;
-    const float first_ceiling = hero == 0 ? 20 : 25;
-    const float second_ceiling = hero == 0 ? 30 : hero == 1 || hero == 3 ? 35 : 40;
-    return {{1, &health, 10},
-            {10, &health, 10},
-            {4, &recovery, first_ceiling},
-            {13, &recovery, second_ceiling},
-            {7, &speed, pace},
-            {9, &speed, pace},
-            {11, &speed, pace}};
+    std::vector<Gain> gains;
+    for (const BodyPower& power : body_powers(hero)) {
+        gains.push_back({power.node, &body_effects[int(power.figure)], float(power.amount)});
+    }
+    return gains;
 }
 
 // These figures are applied by the heroes' own components and projectiles: change both together.
@@ -129,8 +129,7 @@ const std::vector<Gain> own_gains[hero_count] = {
              {16, &healing_use, 2}, {17, &damage, 2}, {17, &charges, 1}, {18, &dash, 1}, {19, &dash, 1}},
     /* 8 */ {{0, &small_bolt, 2}, {2, &healing, 3}, {5, &cooldown, 2}, {6, &small_bolt, 2}, {8, &charges, 1},
              {14, &healing, 3}, {15, &big_bolt, 5}, {15, &big_bolt_sooner, 2}, {16, &revival, 30}, {17, &cooldown, 1}},
-    /* 9 */ {{2, &damage, 1}, {5, &cooldown, 1}, {8, &volley, 3}, {14, &damage, 1}, {16, &health, 5},
-             {17, &volley, 4}},
+    /* 9 */ {{2, &damage, 1}, {5, &cooldown, 1}, {8, &volley, 3}, {14, &damage, 1}, {17, &volley, 4}},
     /* 10 */ {{2, &cooldown, 1}, {5, &duration, 2}, {8, &duration, 1}, {8, &cooldown, 1}, {14, &duration, 2},
               {16, &healing_use, 5}, {17, &cooldown, 1}},
     /* 11 */ {{2, &damage, 3}, {5, &charges, 1}, {8, &cooldown, 2}, {14, &damage, 5}, {16, &healing_use, 2},
@@ -138,7 +137,7 @@ const std::vector<Gain> own_gains[hero_count] = {
     /* 12 */ {{2, &damage, 1}, {5, &charges, 1}, {8, &duration, 2}, {14, &damage, 1}, {14, &cooldown, 2},
               {16, &healing_use, 2}, {17, &charges, 1}},
     /* 13 */ {{2, &thrust, 1}, {5, &special_sooner, 2}, {8, &cooldown, 2}, {14, &thrust, 1}, {14, &cooldown, 2},
-              {16, &health, 5}, {17, &damage, 3}, {18, &dash, 1}, {19, &dash, 1}},
+              {17, &damage, 3}, {18, &dash, 1}, {19, &dash, 1}},
 };
 // clang-format on
 

@@ -1,5 +1,7 @@
 #include "enemies/enemy.hpp"
 #include "enemies/props.hpp"
+#include "fighter/explosions.hpp"
+#include "fighter/projectile.hpp"
 #include "heroes/cooldowns.hpp"
 #include "heroes/ground_mover.hpp"
 #include "heroes/hero_profiles.hpp"
@@ -155,6 +157,39 @@ TEST_F(HeroAbilities, TheShieldPowerBlocksWhileSiavashFightsOnAndThenCoolsDown) 
     EXPECT_FALSE(touch_point("Ability"));
     run(0.6);
     EXPECT_TRUE(touch_point("Ability"));
+}
+
+TEST_F(HeroAbilities, AWholeTreeAndAllStonesStrengthenShotsBombsAndClouds) {
+    for (int stone = 0; stone < 24; ++stone) equip(stone);
+    for (int number = 0; number < hero_count; ++number) {
+        for (int node = 0; node < 20; ++node) learn(number, {node});
+    }
+    for (const auto& [kind, damage] : {std::pair{"explo", 9},
+                                       {"laser", 15},
+                                       {"laserar", 11},
+                                       {"thunder", 10},
+                                       {"arrow", 41},
+                                       {"disk", 30},
+                                       {"knife", 58},
+                                       {"ms", 16},
+                                       {"ms_heal", 19},
+                                       {"ms_heal1", 35},
+                                       {"N", 50}}) {
+        stage(std::string("- bullet: {PrefsName: ") + kind + "}");
+        EXPECT_EQ(the<bullet>().damage, damage) << kind;
+    }
+
+    const auto blast_of = [this](int number, const std::string& kind) {
+        save().set(keys::hero, number);
+        stage("- FRAGEXPLO: {attackdamage: 10, attackrange: 2, igniteTime: 3, notfrag: " + kind + "}");
+        const auto& blast = the<FRAGEXPLO>();
+        return std::tuple{blast.attackdamage, blast.attackrange, blast.igniteTime, blast.destroyTime};
+    };
+    EXPECT_EQ(blast_of(0, "ch0"), std::tuple(20, 2.0F, 4.0F, 8.0F));
+    EXPECT_EQ(blast_of(1, "ch0"), std::tuple(20, 2.25F, 2.2F, 8.0F));
+    EXPECT_EQ(blast_of(4, "ch0"), std::tuple(10, 2.0F, 3.0F, 8.0F));
+    EXPECT_EQ(blast_of(12, "p"), std::tuple(13, 2.0F, 3.0F, 10.0F));
+    EXPECT_EQ(the<FRAGEXPLO>().poisontickrate, 1.6F);
 }
 
 TEST_F(HeroAbilities, EveryCooldownStaysAboveZeroWithAllBonuses) {

@@ -118,6 +118,13 @@ TEST_F(HeroMovement, JumpsOntoAOneWayPlatformAndDropsThroughIt) {
     EXPECT_TRUE(touch_point("Jump"));
 }
 
+TEST_F(HeroMovement, TheSlightestTiltOfTheStickRunsAtFullSpeed) {
+    stage_hero(4);
+    engine.input().finger_down(1, *touch_point("Stick") + Vec2{1, 0});
+    run_frames(3);
+    EXPECT_NEAR(hero().horizontalmove, hero().runspeed, 0.1);
+}
+
 TEST_F(HeroMovement, TheWalkButtonsWalkForAsLongAsTheyAreHeld) {
     save().set(keys::control_type, keys::button_controls);
     stage_hero(4);

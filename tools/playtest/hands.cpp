@@ -82,7 +82,9 @@ bool Hands::stick(float tilt) {
         const auto* joystick = dynamic_cast<Joystick*>(control.control);
         if (!joystick || !control.touch_point) continue;
         put_down(stick_finger, *control.touch_point);
-        slide(fingers_[stick_finger], control.rect.center() + Vec2{tilt * joystick->travel, 0});
+        // A hair further, so that rounding leaves the tilt no smaller than asked.
+        const float reach = tilt * joystick->travel + std::copysign(0.001F, tilt);
+        slide(fingers_[stick_finger], control.rect.center() + Vec2{reach, 0});
         return true;
     }
     return false;

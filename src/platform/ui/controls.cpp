@@ -10,9 +10,6 @@ namespace {
 
 constexpr float spring_back_seconds = 0.12F;
 
-// A thumb resting on the middle of the joystick steers nowhere.
-constexpr float dead_zone = 0.08F;
-
 }  // namespace
 
 void Button::describe(Schema<Button>& schema) {
@@ -56,7 +53,7 @@ void Joystick::describe(Schema<Joystick>& schema) {
 
 void Joystick::hold_at(Vec2 point) {
     const Vec2 tilt = point / std::max(travel, 1.0F);
-    horizontal = std::abs(tilt.x) < dead_zone ? 0 : std::clamp(tilt.x, -1.0F, 1.0F);
+    horizontal = std::clamp(tilt.x, -1.0F, 1.0F);
     if (knob) knob->position = point / std::max(length(tilt), 1.0F);
 }
 
