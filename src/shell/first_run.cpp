@@ -10,13 +10,10 @@
 namespace razmgah {
 namespace {
 
-constexpr int first_hero = 4;
-constexpr std::string_view long_ago = "5";  // as a timestamp
-
 constexpr std::pair<IntKey, int> first_numbers[] = {
     {keys::shield_damage, 30},
     {keys::perk, keys::no_perk},
-    {keys::hero, first_hero},
+    {keys::hero, keys::first_hero},
     {keys::discord_reward, keys::link_reward_open},
     {keys::telegram_reward, keys::link_reward_open},
     {keys::instagram_reward, keys::link_reward_open},
@@ -32,7 +29,7 @@ constexpr std::pair<IntKey, int> first_numbers[] = {
 
 void write_defaults(SaveStore& save) {
     for (const auto& [key, value] : first_numbers) save.set(key, value);
-    save.set(keys::last_wheel_spin, long_ago);
+    save.set(keys::last_wheel_spin, keys::long_ago);
     save.set(keys::user, keys::signed_out);
     for (int world = 1; world <= 5; ++world) save.set(keys::world_kills(world), 0);
     for (int kind = 1; kind <= 4; ++kind) save.set(keys::hero_orbs(kind), 0);

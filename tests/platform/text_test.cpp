@@ -88,6 +88,14 @@ TEST_F(TextLayoutTest, NumbersAndLatinNamesKeepTheirOrderInAPersianLine) {
     }
 }
 
+TEST_F(TextLayoutTest, ALatinLineReadsFromTheLeftWithItsSigns) {
+    for (const std::string line : {"ali_1@", "ali!", ".x-(1)"}) {
+        const TextLayout layout = lay_out(line);
+        for (std::size_t i = 1; i <= line.size(); ++i)
+            EXPECT_GT(layout.caret(i).min.x, layout.caret(i - 1).min.x) << line;
+    }
+}
+
 TEST_F(TextLayoutTest, SeparateNumbersFollowEachOtherFromTheRight) {
     const TextLayout layout = lay_out("1 - 2");
     EXPECT_GT(layout.caret(0).min.x, layout.caret(4).min.x);

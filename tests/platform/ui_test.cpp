@@ -254,6 +254,9 @@ TEST_F(UiTest, ALongTextGrowsItsBoxOrShrinksIntoIt) {
     };
     EXPECT_GT(ink_of("Tight"), 0);
     EXPECT_LT(ink_of("Tight"), 0.7F * ink_of("Narrow"));
+
+    get<Text>("Tight").text = std::string(3000, 'W');
+    EXPECT_LT(ink_of("Tight"), 200 * 50);
 }
 
 TEST_F(UiTest, AModalShutsOutThePageBeneathUntilItIsClosed) {

@@ -207,6 +207,17 @@ TEST_F(Online, AReplyForAnotherAccountIsDropped) {
     EXPECT_TRUE(save.get(keys::profile_awaited));
 }
 
+TEST_F(Online, ADownloadFromBeforeALoginDoesNotCountAsThatLogins) {
+    server.answer(download, {whole_profile, 200, Manner::held});
+    device.open_account("omid");
+    device.exchange_until([&] { return !server.requests(download).empty(); });
+    save.set(keys::coin, 1);  // as another account's download would
+    sign_in(save, "omid");
+    server.release();
+    device.settle();
+    EXPECT_TRUE(save.get(keys::profile_awaited));
+}
+
 TEST_F(Online, SignUpChecksComeInOrderAndSendNothing) {
     struct Case {
         std::array<std::string, 5> typed;
@@ -366,7 +377,7 @@ TEST(OnlineSettings, AFaultyOneIsRefusedWithItsFileAndLine) {
     for (const std::string setting :
          {"server_host: http://example.org", "server_host: example.org/x", "server_host: a@b",
           "server_host: example.org:0", "server_certificate: missing.pem", "ad_application_key: short",
-          "ad_zone: 00000000000000000000000g"}) {
+          "ad_zone: 00000000000000000000000g", "ad_zone:\n\nserver_host: a"}) {
         EXPECT_THAT([&] { settings_with(Node::parse("\n" + setting, "mine.yaml")); },
                     testing::ThrowsMessage<ContentError>(testing::StartsWith("mine.yaml:2: ")))
             << setting;

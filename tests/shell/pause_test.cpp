@@ -48,11 +48,13 @@ TEST_F(Pause, PausingOrDyingWhileLeavingChangesNothing) {
     expect_clean_menu();
 }
 
-TEST_F(Pause, VictoryLeadsToTheMenu) {
-    stage_level("{use: loading_screen}");
+TEST_F(Pause, VictoryOutlastsALateDeathAndLeadsToTheMenu) {
+    stage_level();
+    the<gamemanager>().endgame();
     spawn("victory_panel");
+    run(2);
     press_back();
-    run(3.2);
+    run(0.1);
     expect_clean_menu();
 }
 

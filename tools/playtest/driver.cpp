@@ -1,5 +1,6 @@
 #include "driver.hpp"
 
+#include <chrono>
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -110,11 +111,14 @@ void Driver::seed(Words& words) {
 
 void Driver::clock(Words& words) {
     const std::string moment = words.rest();
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (std::sscanf(moment.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) != 6) {
+    unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    const int parts =
+        std::sscanf(moment.c_str(), "%4u-%2u-%2u %2u:%2u:%2u", &year, &month, &day, &hour, &minute, &second);
+    const auto date = std::chrono::year(int(year)) / int(month) / int(day);
+    if (parts != 6 || year < 1 || !date.ok() || hour > 23 || minute > 59 || second > 59) {
         throw Failure(fmt::format("expected a moment such as 2027-01-01 08:00:00, found \"{}\"", moment));
     }
-    engine_.clock().set_now(ticks_at(year, month, day, hour, minute, second));
+    engine_.clock().set_now(ticks_at(int(year), int(month), int(day), int(hour), int(minute), int(second)));
 }
 
 // Scenes

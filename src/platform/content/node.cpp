@@ -45,11 +45,12 @@ class NodeBuilder final : public YAML::EventHandler {
 public:
     explicit NodeBuilder(const std::string& file) : file_(std::make_shared<const std::string>(file)) {}
 
-    Node empty_at(const YAML::Mark& mark) const {
+    Node empty_on_line(int line) const {
         Node node;
-        node.data_ = std::make_shared<const Node::Data>(Node::Data{file_, mark.line + 1, {}});
+        node.data_ = std::make_shared<const Node::Data>(Node::Data{file_, line, {}});
         return node;
     }
+    Node empty_at(const YAML::Mark& mark) const { return empty_on_line(mark.line + 1); }
 
     void OnDocumentStart(const YAML::Mark& /*mark*/) override {}
     void OnDocumentEnd() override {}
@@ -79,7 +80,10 @@ public:
             for (const Node::Entry& earlier : entries) {
                 if (earlier.key.text() == key.text()) key.fail(fmt::format("\"{}\" is given twice", key.text()));
             }
-            entries.push_back({key, map.items[i + 1]});
+            // The parser places a missing value on the line of whatever comes next.
+            const Node& value = map.items[i + 1];
+            const bool missing = !value.is_text() && !value.is_list() && !value.is_map();
+            entries.push_back({key, missing ? empty_on_line(key.data_->line) : value});
         }
         add(map.start.with_entries(std::move(entries)), map.anchor);
     }

@@ -67,6 +67,11 @@ MarkedLine mark_reading_order(std::u32string_view line) {
         marked.characters += after;
     };
 
+    // A name or an address on its own keeps the signs at its ends too: "ali@" while it is being typed.
+    if (std::ranges::any_of(line, is_latin) && std::ranges::none_of(line, is_persian)) {
+        take(left_to_right, line.size(), left_to_right);
+    }
+
     bool after_latin = false;  // a number that follows a Latin word belongs to it: "level 3"
     while (at < line.size()) {
         const std::u32string_view rest = line.substr(at);

@@ -4,6 +4,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/scene/schema.hpp"
+#include "platform/text/utf8.hpp"
 
 namespace razmgah {
 namespace {
@@ -73,6 +74,11 @@ const TextLayout& Text::fitted(Vec2 area) {
             trial.size *= shrink_step;
             shrunk_.set(engine().fonts(), text, trial);
         } while (trial.size > smallest_size && !fits(shrunk_, trial, area));
+        // What is too long even in the smallest letters is cut short, or it would run over its neighbours.
+        for (std::size_t kept = utf8::length(text); kept > 1 && !fits(shrunk_, trial, area);) {
+            kept = std::min(kept, TextLayout::max_characters) * 4 / 5;
+            shrunk_.set(engine().fonts(), std::string(utf8::first(text, kept)) + "…", trial);
+        }
     }
     return shrunk_;
 }

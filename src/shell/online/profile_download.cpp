@@ -76,7 +76,9 @@ TimedRoutine getuserinfo::download(std::optional<ProfileRecord> before) {
     const WebForm form{{"username", user}};
     const WebReply reply = co_await engine().web().post(url, form);
     log_debug("0000");
-    if (!reply.ok() || save().get(keys::user) != user) co_return;
+    // The name alone does not tell: the player may have been in another account meanwhile, and be back.
+    const bool logged_in_since = before && save().get(keys::profile_awaited);
+    if (!reply.ok() || save().get(keys::user) != user || logged_in_since) co_return;
     apply(reply.text, before ? *before : ProfileRecord::in(save()));
 }
 
