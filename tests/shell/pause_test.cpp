@@ -37,12 +37,13 @@ TEST_F(Pause, EachPressOfTheBackKeyDoesOneThing) {
     }
 }
 
-TEST_F(Pause, PausingOrDyingWhileLeavingChangesNothing) {
+TEST_F(Pause, PausingDyingOrWinningWhileLeavingChangesNothing) {
     stage_level("{use: loading_screen}");
     the<backbtn>().UIPAUSE();
     the<startmng>().exit_command();
     the<gamemanager>().endgame();
     for (int i = 0; i < 2; ++i) the<backbtn>().UIPAUSE();
+    spawn("victory_panel");
     press_back();
     run(3.2);
     expect_clean_menu();
