@@ -20,17 +20,17 @@ constexpr Effect last_step{"cards/roster/step", "پله‌ی آخر", "",
 
 // In the order of BodyPower::Figure.
 constexpr Effect body_effects[] = {
-    {"ui/icons/heart", "جان سخت", "+{0}", "{0} عدد به جان اضافه می‌شود."},
+    {"ui/icons/heart", "سخت‌جانی", "+{0}", "{0} عدد به جانت اضافه می‌شود."},
     {"cards/roster/recovery", "نفس تازه", "{0}",
-     "جان اگر کمتر از {0} باشد، کم‌کم تا {0} پر می‌شود."},
+     "اگر جانت کمتر از {0} باشد، کم‌کم تا {0} پر می‌شود."},
     {"ui/icons/boot", "گام تند", "+{0}", "سرعت دویدن {0} عدد بیشتر می‌شود."},
 };
 
 // In the order of SkillPower::Figure.
 constexpr Effect melee_effects[] = {
-    {"ui/hud/light", "ضربه‌ی سبک", "+{0}",
+    {"ui/hud/light", "حمله‌ی سبک", "+{0}",
      "آسیب حمله‌ی سبک {0} عدد بیشتر می‌شود."},
-    {"ui/hud/heavy", "ضربه‌ی سنگین", "+{0}",
+    {"ui/hud/heavy", "حمله‌ی سنگین", "+{0}",
      "آسیب حمله‌ی سنگین {0} عدد بیشتر می‌شود."},
     {"ui/hud/spear", "نیزه‌ی تیز", "+{0}", "آسیب یورش نیزه {0} عدد بیشتر می‌شود."},
     {"ui/icons/energy", "دست چابک", "",
@@ -40,12 +40,12 @@ constexpr Effect melee_effects[] = {
 };
 
 constexpr Effect damage{"", "نیروی {1}", "+{0}", "آسیب {1} {0} عدد بیشتر می‌شود."};
-constexpr Effect charges{"cards/roster/pouch", "{1} بیشتر", "+{0}", "در هر نبرد {0} {1} بیشتر داری."};
+constexpr Effect charges{"cards/roster/pouch", "ذخیره‌ی {1}", "+{0}", "در هر نبرد {0} {1} بیشتر داری."};
 constexpr Effect cooldown{"ui/icons/clock", "آمادگی {1}", "-{0}",
                           "{1} {0} ثانیه زودتر آماده می‌شود."};
 constexpr Effect duration{"", "{1} پایدار", "+{0}", "{1} {0} ثانیه بیشتر می‌ماند."};
-constexpr Effect healing_use{"ui/hud/heal", "{1} جان‌بخش", "+{0}",
-                             "هر بار که {1} را به کار ببری {0} جان می‌گیری."};
+constexpr Effect healing_use{"ui/hud/heal", "شفا با {1}", "+{0}",
+                             "هر بار که {1} را به کار ببری، {0} جان می‌گیری."};
 constexpr Effect dash{"ui/hud/dash_right", "جاخالی چابک", "-{0}",
                       "جاخالی {0} ثانیه زودتر آماده می‌شود."};
 constexpr Effect far_dash{.text = "جهش آن هم بلندتر می‌شود."};
@@ -57,15 +57,14 @@ constexpr Effect short_fuse{"", "فتیله‌ی کوتاه", "-{0}",
                             "بمب {0} ثانیه زودتر می‌ترکد."};
 constexpr Effect wide_blast{"", "انفجار بزرگ", "", "انفجار {1} تا کمی دورتر می‌رسد."};
 constexpr Effect quick_rage{"", "خون جوشان", "",
-                            "هر ضربه {0} درصد بیشتر از نوار خشم را پر می‌کند."};
+                            "نوار خشم با هر ضربه {0} درصد بیشتر پر می‌شود."};
 constexpr Effect blocks{"", "سپر استوار", "+{0}",
-                        "سپر پیش از شکستن {0} ضربه‌ی بیشتر را می‌گیرد."};
+                        "سپر پیش از شکستن {0} ضربه بیشتر تاب می‌آورد."};
 constexpr Effect healing_break{"ui/hud/heal", "سپر جان‌بخش", "+{0}",
-                               "هر بار که سپر بشکند {0} جان می‌گیری."};
-constexpr Effect burn{
-    "ui/hud/rage", "آتش تیز", "+3",
-    "سوختن بیشتر طول می‌کشد و هر بار به جای 3 عدد 6 عدد آسیب می‌زند."};
-constexpr Effect showers{"ui/hud/rain_arrow", "ترکش پر", "+{0}", "در هر نبرد {0} باران تیر بیشتر داری."};
+                               "هر بار که سپر بشکند، {0} جان می‌گیری."};
+constexpr Effect burn{"ui/hud/rage", "آتش تیز", "+3",
+                      "دشمن بیشتر می‌سوزد و آسیب هر زبانه از 3 به 6 می‌رسد."};
+constexpr Effect showers{"ui/hud/rain_arrow", "ترکش پُر", "+{0}", "در هر نبرد {0} باران تیر بیشتر داری."};
 constexpr Effect healing_shower{"ui/hud/heal", "باران جان‌بخش", "+{0}",
                                 "با هر باران تیر {0} جان می‌گیری."};
 constexpr Effect laser_sooner{.text = "تیر نور {0} حمله زودتر می‌رسد."};
@@ -78,8 +77,8 @@ constexpr Effect big_bolt{"ui/hud/bolts", "گلوله‌ی بزرگ", "+{0}",
                           "آسیب گلوله‌ی بزرگ {0} عدد بیشتر می‌شود."};
 constexpr Effect healing{"", "دست شفا", "+{0}", "درمان {0} جان بیشتر می‌دهد."};
 constexpr Effect revival{"ui/hud/up", "جان دوباره", "{0}",
-                         "هنگام برگشتن از مرگ به جای 15 جان {0} جان می‌گیری."};
-constexpr Effect volley{"ui/hud/rain_arrow", "باران تیر", "{0}",
+                         "هنگام بازگشت از مرگ، به جای 15 جان، {0} جان می‌گیری."};
+constexpr Effect volley{"ui/hud/rain_arrow", "رگبار جادو", "{0}",
                         "هر بار {0} تیر جادو با هم پرتاب می‌شود."};
 constexpr Effect thrust{
     "ui/hud/spear", "نیزه‌ی تیز", "+{0}",

@@ -13,9 +13,24 @@
 namespace razmgah {
 namespace {
 
+// The challenges' wording is fixed, and spells three names with a space.
+constexpr Quarry spelled(Quarry enemy, std::string_view name) {
+    enemy.name = name;
+    return enemy;
+}
+
 constexpr Quarry common_kinds[] = {
-    quarry::mushroom, quarry::worm,     quarry::goblin,    quarry::sorcerer, quarry::soldier, quarry::possessed,
-    quarry::archer,   quarry::spearman, quarry::swordsman, quarry::bowman,   quarry::magus,
+    quarry::mushroom,
+    quarry::worm,
+    quarry::goblin,
+    quarry::sorcerer,
+    quarry::soldier,
+    spelled(quarry::possessed, "تسخیر شده"),
+    quarry::archer,
+    spelled(quarry::spearman, "سرباز نیزه دار"),
+    spelled(quarry::swordsman, "سرباز شمشیر زن"),
+    quarry::bowman,
+    quarry::magus,
 };
 constexpr Quarry desert_kinds[] = {quarry::samurai, quarry::gunner};
 constexpr Quarry props[] = {quarry::pumpkin, quarry::scarecrow, quarry::dummy, quarry::jar};

@@ -20,19 +20,20 @@ inline constexpr Quarry goblin{"goblin_kill", "گابلین", "enemies/w1/goblin
 inline constexpr Quarry bat{"bat_kill", "خفاش", "enemies/w1/bat/body"};
 inline constexpr Quarry soldier{"soldier_kill", "سرباز", "enemies/w2/soldier/head"};
 inline constexpr Quarry sorcerer{"magic", "جادوگر", "enemies/w2/sorcerer/head"};
-inline constexpr Quarry possessed{"nighten_kill", "تسخیر شده", "enemies/w2/possessed/head"};
+inline constexpr Quarry possessed{"nighten_kill", "تسخیرشده", "enemies/w2/possessed/head"};
 inline constexpr Quarry fire_bat{"batevil_kill", "خفاش اهریمنی", "enemies/w2/fire_bat/body"};
 inline constexpr Quarry bomber{"bomber_kill", "انتحاری", "enemies/w2/bomber/body"};
 inline constexpr Quarry tomb{"tomb_kill", "گور نفرین‌شده", "enemies/w2/tomb/head"};
 inline constexpr Quarry archer{"arrowman", "کماندار", "enemies/w2/archer/head"};
 inline constexpr Quarry burnt_skeleton{"skel2_kill", "اسکلت سوخته", "enemies/w2/burnt_skeleton/head"};
-inline constexpr Quarry spearman{"spearman_sld", "سرباز نیزه دار", "enemies/w4/spearman/head"};
-inline constexpr Quarry swordsman{"swordman_sld", "سرباز شمشیر زن", "enemies/w4/swordsman/head"};
+inline constexpr Quarry spearman{"spearman_sld", "سرباز نیزه‌دار", "enemies/w4/spearman/head"};
+inline constexpr Quarry swordsman{"swordman_sld", "سرباز شمشیرزن", "enemies/w4/swordsman/head"};
 inline constexpr Quarry magus{"magicman_sld", "سرباز جادوگر", "enemies/w4/magus/head"};
 inline constexpr Quarry bowman{"arrowman_sld", "سرباز کماندار", "enemies/w4/archer/head"};
-inline constexpr Quarry spear_skeleton{"spearskel", "اسکلت نیزه دار", "enemies/w5/spear_skeleton/head"};
-inline constexpr Quarry armoured_skeleton{"armorskel", "اسکلت زره پوش", "enemies/w5/armoured_skeleton/head"};
-inline constexpr Quarry snow_archer{"arrowmansnow", "کماندار حرفه ای", "enemies/w5/archer/head"};
+inline constexpr Quarry spear_skeleton{"spearskel", "اسکلت نیزه‌دار", "enemies/w5/spear_skeleton/head"};
+inline constexpr Quarry armoured_skeleton{"armorskel", "اسکلت زره‌پوش",
+                                          "enemies/w5/armoured_skeleton/head"};
+inline constexpr Quarry snow_archer{"arrowmansnow", "کماندار حرفه‌ای", "enemies/w5/archer/head"};
 inline constexpr Quarry samurai{"samurayi_kill", "سامورایی", "enemies/w6/samurai/head"};
 inline constexpr Quarry jinn{"magicguy", "جن کویر", "enemies/w6/jinn/head"};
 inline constexpr Quarry gunner{"gunner", "تفنگدار", "enemies/w6/gunner/head"};

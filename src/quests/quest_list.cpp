@@ -97,10 +97,10 @@ std::vector<Quest> make_hero_quests() {
         const std::string_view name = hero_profiles[hero].name;
         for (int land = 1; land <= guarded_lands; ++land) {
             quests.push_back({keys::hero_guardian_kills(hero, land), 1,
-                              fmt::format("با {} نگهبان سرزمین {} را شکست بده", name, land_ordinal(land)),
+                              fmt::format("با {}، نگهبان سرزمین {} را شکست بده", name, land_ordinal(land)),
                               hero_portrait(hero), std::string(guardian_picture(land))});
         }
-        quests.push_back({keys::hero_final_evil_kills(hero), 1, fmt::format("با {} اهریمن را نابود کن", name),
+        quests.push_back({keys::hero_final_evil_kills(hero), 1, fmt::format("با {}، اهریمن را نابود کن", name),
                           hero_portrait(hero), "enemies/wend/ahriman/head"});
     }
     return quests;

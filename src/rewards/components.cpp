@@ -45,7 +45,7 @@ std::vector<TableRow> calendar_rows() {
 }
 
 // Titles come in runs of five.
-constexpr std::string_view title_sources[] = {"طلایی", "الماس", "ماموریت", "ماموریت", "ماموریت", "جادویی", "تاریخی"};
+constexpr std::string_view title_sources[] = {"طلایی", "الماس", "مأموریت", "مأموریت", "مأموریت", "جادویی", "کهن"};
 
 std::vector<TableRow> title_rows() {
     std::vector<TableRow> rows;
