@@ -20,7 +20,7 @@ namespace razmgah {
 namespace {
 
 constexpr int menu_panel_count = 13;
-constexpr Color locked_icon{0.75F, 0.78F, 0.92F, 0.8F};
+constexpr Color locked_icon{0.86F, 0.88F, 0.98F, 1};
 
 // Of the first `count` objects. An index outside them changes nothing.
 void show_only(const Hero_Skill::Objects& objects, int count, int shown) {
