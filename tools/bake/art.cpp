@@ -5,11 +5,12 @@
 
 #include <fmt/core.h>
 
-#include "bake/atlas.hpp"
 #include "bake/output.hpp"
+#include "bake/patches.hpp"
 #include "bake/sheet.hpp"
 #include "platform/content/node.hpp"
 #include "platform/core/files.hpp"
+#include "platform/drawing/sprite_index.hpp"
 
 namespace razmgah {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Change this whenever the same sheets would bake differently.
-constexpr std::string_view baker_version = "1";
+constexpr std::string_view baker_version = "2";
 
 struct Folder {
     fs::path path;
@@ -29,7 +30,9 @@ struct Folder {
 struct Cutout {
     std::string name;
     Drawing drawing;
-    Picture picture;
+    Rect bounds;
+    StoredPicture stored;
+    std::string bytes;  // its share of the file of pictures
 };
 
 std::vector<Folder> find_folders(const std::string& art_folder, const std::string& output_folder) {
@@ -40,16 +43,16 @@ std::vector<Folder> find_folders(const std::string& art_folder, const std::strin
     std::vector<Folder> folders;
     for (const auto& [path, files] : sheets) {
         const fs::path name = path.lexically_relative(art_folder);
-        const fs::path index = (output_folder / name / "atlas").lexically_normal().concat(atlas_index_extension);
+        const fs::path index = (output_folder / name / "all").lexically_normal().concat(sprite_index_extension);
         folders.push_back({path, name, index, files});
     }
     return folders;
 }
 
-// The pages are part of it, so that one that is lost or belongs to another baking is noticed.
-std::string stamp(const Folder& folder, const Names& pages) {
+// The pictures are part of it, so that it is noticed if they are lost or belong to another baking.
+std::string stamp(const Folder& folder) {
     std::string all(baker_version);
-    for (const Names& files : {folder.sheets, motif_files(folder.path), pages}) {
+    for (const Names& files : {folder.sheets, motif_files(folder.path), Names{pictures_file(folder.index)}}) {
         for (const std::string& file : files) {
             all += fs::path(file).filename().string() + fingerprint(read_file(file).value_or(""));
         }
@@ -57,16 +60,17 @@ std::string stamp(const Folder& folder, const Names& pages) {
     return fingerprint(all) + "\n";
 }
 
-Names pages_on_disk(const Folder& folder) {
-    Names pages;
-    for (int page = 0; fs::exists(atlas_page_file(folder.index, page)); ++page) {
-        pages.push_back(atlas_page_file(folder.index, page));
-    }
-    return pages;
+bool up_to_date(const Folder& folder) {
+    return read_file(folder.index).value_or("").starts_with(stamp(folder));
 }
 
-bool up_to_date(const Folder& folder) {
-    return read_file(folder.index).value_or("").starts_with(stamp(folder, pages_on_disk(folder)));
+void bake_picture(Cutout& cutout) {
+    const auto [image, bounds] = rasterize(cutout.drawing);
+    const std::vector<Patch> patches = find_patches(image, float(image.width) / bounds.size().x);
+    const std::string packed = pack_bitmap(image);
+    cutout.bounds = bounds;
+    cutout.stored = {image.width, image.height, 0, int(patches.size()), int(packed.size())};
+    cutout.bytes = std::string(reinterpret_cast<const char*>(patches.data()), patches.size() * sizeof(Patch)) + packed;
 }
 
 std::vector<Cutout> cut_out(const Folder& folder) {
@@ -75,38 +79,32 @@ std::vector<Cutout> cut_out(const Folder& folder) {
         const fs::path prefix = (folder.name / fs::path(sheet).stem()).lexically_normal();
         for (const Drawing& drawing : read_sheet(sheet)) cutouts.push_back({prefix / drawing.id, drawing});
     }
-    in_parallel(cutouts.size(), [&](std::size_t i) { cutouts[i].picture = rasterize(cutouts[i].drawing); });
+    in_parallel(cutouts.size(), [&](std::size_t i) { bake_picture(cutouts[i]); });
     return cutouts;
 }
 
-std::string index_record(const Cutout& cutout, AtlasEntry entry) {
+std::string index_record(const Cutout& cutout, std::size_t offset) {
     const Rect slice = cutout.drawing.slice.value_or(Rect{});
-    const Vec2 middle = cutout.picture.bounds.size() - slice.min - slice.max;
+    const Vec2 middle = cutout.bounds.size() - slice.min - slice.max;
     if (std::min({middle.x, middle.y, slice.min.x, slice.min.y, slice.max.x, slice.max.y}) < 0) {
         throw ContentError(cutout.drawing.place + ": the borders of data-slice don't fit into it");
     }
-    entry.bounds = cutout.picture.bounds;
-    entry.border_min = slice.min;
-    entry.border_max = slice.max;
+    SpriteEntry entry{cutout.stored, cutout.bounds, slice.min, slice.max};
+    entry.picture.offset = int(offset);
     return cutout.name + "\n" + std::string(reinterpret_cast<const char*>(&entry), sizeof entry);
 }
 
 void bake_folder(const Folder& folder) {
     const std::vector<Cutout> cutouts = cut_out(folder);
-    std::vector<const Bitmap*> images;
-    for (const Cutout& cutout : cutouts) images.push_back(&cutout.picture.image);
-    const Atlas atlas = pack_atlas(images);
-
-    for (const std::string& page : pages_on_disk(folder)) fs::remove(page);
     std::string records;
-    for (int page = 0; page < std::ssize(atlas.pages); ++page) {
-        write_whole_file(atlas_page_file(folder.index, page), pack_bitmap(atlas.pages[std::size_t(page)]));
-        for (std::size_t i = 0; i < cutouts.size(); ++i) {
-            if (atlas.entries[i].page == page) records += index_record(cutouts[i], atlas.entries[i]);
-        }
+    std::string pictures;
+    for (const Cutout& cutout : cutouts) {
+        records += index_record(cutout, pictures.size());
+        pictures += cutout.bytes;
     }
-    write_whole_file(folder.index, stamp(folder, pages_on_disk(folder)) + records);
-    fmt::print("baked art/{}: {} sprites on {} page(s)\n", folder.name.string(), cutouts.size(), atlas.pages.size());
+    write_whole_file(pictures_file(folder.index), pictures);
+    write_whole_file(folder.index, stamp(folder) + records);
+    fmt::print("baked art/{}: {} sprites\n", folder.name.string(), cutouts.size());
 }
 
 }  // namespace
@@ -120,7 +118,7 @@ void bake_art(const std::string& art_folder, const std::string& output_folder) {
     std::set<std::string> wanted;
     for (const Folder& folder : folders) {
         wanted.insert(folder.index);
-        for (const std::string& page : pages_on_disk(folder)) wanted.insert(page);
+        wanted.insert(pictures_file(folder.index));
     }
     remove_files_except(output_folder, wanted);
 }

@@ -1,13 +1,14 @@
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
 
-#include "bake/atlas.hpp"
 #include "bake/cairo_image.hpp"
 #include "bake/sheet.hpp"
 #include "platform/content/node.hpp"
 
 namespace razmgah {
 namespace {
+
+constexpr float largest_picture = 2040;  // texels along a side
 
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
@@ -84,9 +85,9 @@ Picture trimmed(const Picture& whole, int margin, const Drawing& drawing) {
     return cut;
 }
 
-// Lowers the drawing's scale if it would not fit a page, with two texels to spare for rounding.
+// Lowers the drawing's scale if it would be too large, with two texels to spare for rounding.
 float scale_for(const Drawing& drawing, const Rect& view) {
-    return std::min(drawing.scale, float(largest_picture - 2) / std::max(view.size().x, view.size().y));
+    return std::min(drawing.scale, (largest_picture - 2) / std::max(view.size().x, view.size().y));
 }
 
 }  // namespace

@@ -3,35 +3,33 @@
 #include <cstring>
 
 #include "platform/core/files.hpp"
-#include "platform/drawing/atlas_index.hpp"
+#include "platform/drawing/sprite_index.hpp"
 #include "platform/engine.hpp"
 #include "platform/scene/binding.hpp"
 
 namespace razmgah {
 
 Art::Art(const std::string& baked_folder, const std::string& materials_file) {
-    for (const std::string& index : files_below(baked_folder, atlas_index_extension)) read_index(index);
+    for (const std::string& index : files_below(baked_folder, sprite_index_extension)) read_index(index);
     if (const auto yaml = read_file(materials_file)) read_materials(Node::parse(*yaml, materials_file));
 }
 
 void Art::read_index(const std::string& path) {
     const std::string bytes = read_file(path).value_or("");
-    const std::size_t first_page = pages_.size();
     for (std::size_t at = bytes.find('\n') + 1; at < bytes.size();) {
         const std::size_t name_end = bytes.find('\n', at);
-        AtlasEntry entry{.page = -1};
+        SpriteEntry entry;
         if (name_end != std::string::npos && bytes.size() - name_end > sizeof entry) {
             std::memcpy(&entry, &bytes[name_end + 1], sizeof entry);
         }
-        // Entries come in the order of their pages.
-        const int page_count = int(pages_.size() - first_page);
-        if (entry.page < 0 || entry.page > page_count)
+        const StoredPicture& stored = entry.picture;
+        if (std::min({stored.width, stored.height, stored.bitmap_bytes}) < 1 || stored.patch_count < 0) {
             throw ContentError(path + ":1: damaged; delete it and build again");
-        if (entry.page == page_count) pages_.emplace_back(atlas_page_file(path, entry.page));
+        }
 
         const std::string name = bytes.substr(at, name_end - at);
-        Texture* page = &pages_[first_page + std::size_t(entry.page)];
-        sprites_[name] = {name, page, entry.uv, entry.bounds, entry.border_min, entry.border_max};
+        Texture* picture = &pictures_.emplace_back(pictures_file(path), stored);
+        sprites_[name] = {name, picture, {{0, 0}, {1, 1}}, entry.bounds, entry.border_min, entry.border_max};
         const std::string sheet = name.substr(0, name.rfind('/'));
         if (std::ranges::find(sheets_, sheet) == sheets_.end()) sheets_.push_back(sheet);
         at = name_end + 1 + sizeof entry;

@@ -11,7 +11,7 @@ namespace razmgah {
 
 class Art {
 public:
-    // Reads the indexes only; no page is opened before it is drawn.
+    // Reads the indexes only; no picture is read before it is drawn.
     Art(const std::string& baked_folder, const std::string& materials_file);
 
     // An empty sprite if there is none of that name.
@@ -29,7 +29,7 @@ private:
     void read_index(const std::string& path);
     void read_materials(const Node& materials);
 
-    std::deque<Texture> pages_;
+    std::deque<Texture> pictures_;
     NameMap<SpriteData> sprites_;
     Names sheets_;
     NameMap<Material> materials_{{"none", Material{}}};

@@ -34,6 +34,16 @@ Pixel mean(Pixel first, Pixel second, bool round_up) {
 
 }  // namespace
 
+Bitmap framed(const Bitmap& image, int margin, int width, int height) {
+    Bitmap larger(width, height);
+    for (int y = 0; y < height; ++y) {
+        const Pixel* from = &image.at(0, std::clamp(y - margin, 0, image.height - 1));
+        Pixel* to = std::copy_n(from, image.width, std::fill_n(&larger.at(0, y), margin, *from));
+        std::fill_n(to, width - margin - image.width, from[image.width - 1]);
+    }
+    return larger;
+}
+
 Bitmap halved(const Bitmap& image) {
     Bitmap half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
     const int right = image.width > 1 ? 1 : 0;

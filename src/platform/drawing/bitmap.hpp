@@ -1,4 +1,4 @@
-// Pixels in memory, and the form in which atlas pages are stored.
+// Pixels in memory, and the form in which baked pictures are stored.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,8 @@ struct Bitmap {
     std::vector<Pixel> pixels;
 };
 
+// The image at `margin`, `margin` of a larger one, whose other pixels repeat its edge.
+Bitmap framed(const Bitmap& image, int margin, int width, int height);
 // Each pixel is the mean of four.
 Bitmap halved(const Bitmap& image);
 

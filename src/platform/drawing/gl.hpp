@@ -11,7 +11,6 @@ namespace razmgah {
 
 // A window must be open.
 struct Gl {
-    RAZMGAH_GL(ActiveTexture);
     RAZMGAH_GL(AttachShader);
     RAZMGAH_GL(BindAttribLocation);
     RAZMGAH_GL(BindBuffer);
@@ -27,6 +26,7 @@ struct Gl {
     RAZMGAH_GL(DeleteProgram);
     RAZMGAH_GL(DeleteShader);
     RAZMGAH_GL(DeleteTextures);
+    RAZMGAH_GL(DepthFunc);
     RAZMGAH_GL(DrawArrays);
     RAZMGAH_GL(Enable);
     RAZMGAH_GL(EnableVertexAttribArray);
@@ -34,14 +34,12 @@ struct Gl {
     RAZMGAH_GL(GenTextures);
     RAZMGAH_GL(GetProgramInfoLog);
     RAZMGAH_GL(GetProgramiv);
-    RAZMGAH_GL(GetUniformLocation);
     RAZMGAH_GL(LinkProgram);
     RAZMGAH_GL(ReadPixels);
     RAZMGAH_GL(ShaderSource);
     RAZMGAH_GL(TexImage2D);
     RAZMGAH_GL(TexParameteri);
     RAZMGAH_GL(TexSubImage2D);
-    RAZMGAH_GL(Uniform1i);
     RAZMGAH_GL(UseProgram);
     RAZMGAH_GL(VertexAttribPointer);
     RAZMGAH_GL(Viewport);

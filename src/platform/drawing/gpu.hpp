@@ -1,11 +1,8 @@
-// The shaders and the textures on the graphics card. For this folder's source files only.
+// The shaders and the one texture on the graphics card. For this folder's source files only.
 #pragma once
 
-#include <unordered_map>
-
-#include "platform/drawing/batch.hpp"
+#include "platform/drawing/atlas.hpp"
 #include "platform/drawing/gl.hpp"
-#include "platform/drawing/texture.hpp"
 
 namespace razmgah {
 
@@ -16,32 +13,20 @@ public:
     Gpu(const Gpu&) = delete;
     Gpu& operator=(const Gpu&) = delete;
 
-    // `scene` changes with each scene load; what only earlier scenes drew is let go a little later.
-    void begin_frame(Vec2 size, Color background, int scene);
-    void draw(const DrawCall& call);
+    // Draws a whole frame, and returns how many calls that took.
+    int draw(std::span<DrawCall> calls, Vec2 size, Color background);
 
-    int textures_held() const { return int(held_.size()); }
+    Atlas& atlas() { return atlas_; }
 
 private:
-    struct Held {
-        GLuint name = 0;
-        int last_scene = 0;
-    };
-
-    GLuint link(const std::string& fragment_source) const;
-    void bind(Texture& texture);
-    void upload(const Bitmap& image, int level) const;
-    void upload_page(const std::string& file) const;
-    void release_unused();
+    GLuint link(const char* fragment_source) const;
 
     Gl gl_;
-    GLuint plain_program_;
-    GLuint full_program_;
+    GLuint smooth_program_;
+    GLuint textured_program_;
     GLuint buffer_ = 0;
-    Texture white_{1, 1};
-    std::unordered_map<std::uint64_t, Held> held_;
-    int scene_ = 0;
-    int frames_in_scene_ = 0;
+    GLuint texture_ = 0;
+    Atlas atlas_;
 };
 
 }  // namespace razmgah

@@ -26,7 +26,10 @@ bool has_extent(const Rect& area) {
 }  // namespace
 
 void Painter::quad(Texture* texture, const Rect& area, const Rect& uv, const Affine& place, const Paint& paint) {
-    if (paint.tint.a <= 0 || !place.bounds(area).overlaps(visible())) return;
+    if (paint.tint.a > 0 && place.bounds(area).overlaps(visible())) rectangle(texture, area, uv, place, paint);
+}
+
+void Painter::rectangle(Texture* texture, const Rect& area, const Rect& uv, const Affine& place, const Paint& paint) {
     const TexturedPoint top_left{area.min, uv.min};
     const TexturedPoint top_right{{area.max.x, area.min.y}, {uv.max.x, uv.min.y}};
     const TexturedPoint bottom_left{{area.min.x, area.max.y}, {uv.min.x, uv.max.y}};

@@ -27,6 +27,8 @@ public:
     // Three points make a triangle. Without a texture the tint alone is drawn.
     virtual void triangles(Texture* texture, std::span<const TexturedPoint> points, const Affine& place,
                            const Paint& paint) = 0;
+    // Two triangles, unless a painter knows a cheaper way.
+    virtual void rectangle(Texture* texture, const Rect& area, const Rect& uv, const Affine& place, const Paint& paint);
     // Until the matching pop, nothing is drawn outside this rectangle and those pushed before it.
     virtual void push_clip(const Rect& area) = 0;
     virtual void pop_clip() = 0;

@@ -1,5 +1,7 @@
 #include "platform/drawing/renderer.hpp"
 
+#include <utility>
+
 #include "platform/drawing/camera.hpp"
 #include "platform/drawing/gpu.hpp"
 #include "platform/engine.hpp"
@@ -25,20 +27,17 @@ std::vector<Camera*> cameras_in_sight(const Scene& scene) {
 
 }  // namespace
 
-Renderer::Renderer()
-    : gpu_(std::make_unique<Gpu>()), batch_([this](const DrawCall& call) {
-          gpu_->draw(call);
-          ++draw_calls_;
-      }) {}
+Renderer::Renderer() : gpu_(std::make_unique<Gpu>()) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::draw(Engine& engine, Vec2 size) {
     engine.screen_size = size;
-    draw_calls_ = 0;
+    // Emptied now, the atlas is unlikely to run full in the middle of play.
+    if (std::exchange(scenes_seen_, engine.scenes().loads()) != engine.scenes().loads()) gpu_->atlas().clear();
+    batch_.clear();
 
     const std::vector<Camera*> cameras = cameras_in_sight(engine.scene());
-    gpu_->begin_frame(size, cameras.empty() ? Color{0, 0, 0} : cameras.front()->background, engine.scenes().loads());
     for (const Camera* camera : cameras) {
         batch_.look_through(camera->world_to_screen(), size);
         if (camera != cameras.front()) batch_.quad(nullptr, batch_.visible(), {}, {}, {camera->background});
@@ -47,11 +46,7 @@ void Renderer::draw(Engine& engine, Vec2 size) {
     const float ui_scale = size.x / engine.ui().design_size().x;
     batch_.look_through(Affine::from({}, 0, {ui_scale, ui_scale}), size);
     engine.ui().draw(batch_);
-    batch_.flush();
-}
-
-int Renderer::textures_held() const {
-    return gpu_->textures_held();
+    draw_calls_ = gpu_->draw(batch_.finish(), size, cameras.empty() ? Color{0, 0, 0} : cameras.front()->background);
 }
 
 }  // namespace razmgah

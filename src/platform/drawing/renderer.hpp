@@ -19,14 +19,13 @@ public:
 
     // Of the last frame.
     int draw_calls() const { return draw_calls_; }
-    // On the graphics card now.
-    int textures_held() const;
 
 private:
     std::unique_ptr<Gpu> gpu_;
     Batch batch_;
     WorldPass world_;
     int draw_calls_ = 0;
+    int scenes_seen_ = 0;
 };
 
 }  // namespace razmgah

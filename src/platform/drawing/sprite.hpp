@@ -1,4 +1,4 @@
-// Pictures cut out of the baked atlases, and the named recolourings that can be laid over them.
+// Pictures baked from the sheets of art, and the named recolourings that can be laid over them.
 #pragma once
 
 #include <string>

@@ -1,14 +1,18 @@
 // A picture that can be drawn from. It holds nothing of the graphics card: the renderer keeps its own copies.
 #pragma once
 
+#include <span>
+
 #include "platform/drawing/bitmap.hpp"
+#include "platform/drawing/patch.hpp"
+#include "platform/drawing/sprite_index.hpp"
 
 namespace razmgah {
 
 class Texture {
 public:
-    // An atlas page; the file is read when it is first drawn.
-    explicit Texture(std::string file);
+    // A baked picture; the file is read when it is first drawn.
+    Texture(std::string file, const StoredPicture& stored);
     // A transparent image in memory, to be written to at any time, even in the middle of a frame.
     Texture(int width, int height);
     Texture(const Texture&) = delete;
@@ -18,27 +22,32 @@ public:
     void write_coverage(int x, int y, int width, int height, const std::uint8_t* coverage, int pitch);
     void clear();
 
-    // Empty for an atlas page.
-    const Bitmap& image() const { return image_; }
+    int width() const { return stored_.width; }
+    int height() const { return stored_.height; }
+    bool baked() const { return !file_.empty(); }
+    // A baked picture is read anew each time, and is transparent if its file is damaged.
+    Bitmap image() const;
+    // An image in memory is one patch.
+    std::span<const Patch> patches();
+    bool opaque();
 
-    // The renderer's side.
-    struct Rows {
-        int first = 0;
-        int end = 0;
-    };
     // Never the same for two textures, as an address may be.
     std::uint64_t id() const { return id_; }
-    const std::string& file() const { return file_; }
-    // The rows written since the last call.
-    Rows take_changes();
+    // Changes with every write.
+    unsigned revision() const { return revision_; }
 
 private:
     static std::uint64_t next_id();
+    std::size_t patch_bytes() const { return std::size_t(stored_.patch_count) * sizeof(Patch); }
+    void read_patches();
 
     std::uint64_t id_ = next_id();
+    unsigned revision_ = 0;
     std::string file_;
+    StoredPicture stored_;
     Bitmap image_;
-    Rows changed_;
+    std::optional<std::vector<Patch>> patches_;
+    bool opaque_ = false;
 };
 
 }  // namespace razmgah

@@ -32,8 +32,8 @@ struct GlyphImage {
 // be drawn. The atlas takes another page, and `trim` starts it afresh between frames.
 class GlyphAtlas {
 public:
-    static constexpr int page_size = 1024;
-    static constexpr std::size_t page_budget = 3;
+    static constexpr int page_size = 512;
+    static constexpr std::size_t page_budget = 6;
 
     GlyphAtlas();
     ~GlyphAtlas();

@@ -20,12 +20,20 @@ public:
 
     void triangles(Texture* texture, std::span<const TexturedPoint> points, const Affine& place,
                    const Paint& paint) override {
-        Paint tinted = paint;
-        tinted.tint = paint.tint * tint;
-        target_.triangles(texture, points, place, tinted);
+        target_.triangles(texture, points, place, tinted(paint));
+    }
+    void rectangle(Texture* texture, const Rect& area, const Rect& uv, const Affine& place,
+                   const Paint& paint) override {
+        target_.rectangle(texture, area, uv, place, tinted(paint));
     }
 
     Color tint;
+
+private:
+    Paint tinted(Paint paint) const {
+        paint.tint = paint.tint * tint;
+        return paint;
+    }
 };
 
 void draw_object(Painter& painter, const Placed& placed) {
