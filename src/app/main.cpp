@@ -83,7 +83,7 @@ private:
     using Steady = std::chrono::steady_clock;
 
     Steady::time_point last_ = Steady::now();
-    Steady::time_point due_ = last_;
+    Steady::time_point due_;  // long past, so that the first frame does not wait
 };
 
 void play(const Options& options) {
@@ -100,6 +100,7 @@ void play(const Options& options) {
     engine.scenes().load(0);
 
     FramePacer pacer;
+    bool first_frame = true;
     while (!engine.quit_requested) {
         const double elapsed = pacer.wait(engine.target_frame_rate);
         const WindowEvents events = poll_window_events(engine);
@@ -114,6 +115,7 @@ void play(const Options& options) {
         Window::keep_screen_awake(engine.keep_screen_awake);
         renderer.draw(engine, window.size());
         window.present();
+        if (std::exchange(first_frame, false)) log_debug("first frame shown");
     }
     save_file.flush();
 }

@@ -1,4 +1,5 @@
 #include "platform/clock/random.hpp"
+#include "platform/drawing/atlas.hpp"
 #include "platform/drawing/batch.hpp"
 #include "platform/drawing/camera.hpp"
 #include "platform/drawing/particle_emitter.hpp"
@@ -18,29 +19,31 @@ void expect_near(const Rect& found, const Rect& wanted) {
         << found.min.x << " " << found.min.y << " " << found.max.x << " " << found.max.y;
 }
 
-// Paints on a space from -100 to 100 both ways, and keeps the draw calls.
+// Paints on a space from -100 to 100 both ways, and keeps the last draw call.
 class DrawingTest : public Stage {
 protected:
     DrawingTest() { batch.look_through(Affine::from({100, 100}, 0, {1, -1}), {200, 200}); }
 
     // The box around some vertices of the last call, in the space and in the texture.
     std::pair<Rect, Rect> extent(std::size_t first = 0, std::size_t count = std::dynamic_extent) {
-        batch.flush();
+        if (const auto calls = batch.finish(); !calls.back().vertices.empty()) last_call = calls.back();
+        batch.clear();
         const auto grown = [](Rect box, Vec2 p) {
             return Rect{{std::min(box.min.x, p.x), std::min(box.min.y, p.y)},
                         {std::max(box.max.x, p.x), std::max(box.max.y, p.y)}};
         };
         const Rect none{{1e6, 1e6}, {-1e6, -1e6}};
         std::pair boxes{none, none};
-        for (const Vertex& vertex : std::span(calls.at(calls.size() - 1).vertices).subspan(first, count)) {
+        for (const Vertex& vertex : std::span(last_call.vertices).subspan(first, count)) {
             boxes = {grown(boxes.first, vertex.position * 100), grown(boxes.second, vertex.uv)};
         }
         return boxes;
     }
 
-    std::vector<DrawCall> calls;
-    Batch batch{[this](const DrawCall& call) { calls.push_back(call); }};
-    const SpriteData frame{"frame", nullptr, {{0, 0}, {1, 1}}, {{-10, -10}, {10, 10}}, {4, 2}, {6, 2}};
+    Batch batch;
+    DrawCall last_call;
+    Texture picture{20, 20};
+    const SpriteData frame{"frame", &picture, {{0, 0}, {1, 1}}, {{-10, -10}, {10, 10}}, {4, 2}, {6, 2}};
 };
 
 TEST_F(DrawingTest, SlicesKeepTheirBordersAndTilesAreCutAtTheEnd) {
@@ -69,16 +72,36 @@ TEST_F(DrawingTest, ClipsNestAndCutThePictureWithTheShape) {
     EXPECT_EQ(batch.visible(), (Rect{{0, -50}, {50, 50}}));
 }
 
-TEST_F(DrawingTest, SmallThingsShareACallAndBackdropsGetTheCheapShader) {
-    std::array pages{Texture(1, 1), Texture(1, 1), Texture(1, 1), Texture(1, 1), Texture(1, 1), Texture(1, 1)};
-    const Rect small{{0, 0}, {5, 5}};
-    batch.quad(&pages[0], batch.visible(), {}, {}, {});
-    for (std::size_t i = 1; i < 300; ++i) batch.quad(&pages[i % pages.size()], small, {}, {}, {});
-    batch.quad(nullptr, small, {}, {}, {});  // a seventh texture
-    batch.flush();
-    ASSERT_EQ(calls.size(), 3);
-    EXPECT_TRUE(calls[0].plain());
-    EXPECT_EQ(calls[1].textures.at(std::size_t(calls[1].vertices.back().slot)), &pages[299 % pages.size()]);
+TEST_F(DrawingTest, WhatAnOpaquePageHidesIsDroppedAndCallsStayFew) {
+    batch.sprite(Sprite(frame), {});
+    batch.quad(nullptr, batch.visible(), {}, {}, {});
+    EXPECT_TRUE(std::ranges::none_of(batch.finish(), &DrawCall::textured));
+
+    batch.clear();
+    for (int i = 0; i < 100; ++i) {
+        batch.quad(nullptr, batch.visible(), {}, {}, {.tint = Color{}.with_alpha(0.5F)});
+        batch.sprite(Sprite(frame), {});
+    }
+    EXPECT_LT(batch.finish().size(), 30U);
+}
+
+TEST_F(DrawingTest, TheAtlasTakesAPictureInOnceAndMakesRoomWhenItIsFull) {
+    std::vector<int> uploads;  // their widths
+    Atlas atlas(64, 32, [&](const Bitmap& image, int /*x*/, int /*y*/) { uploads.push_back(image.width); });
+    std::array pictures{Texture(30, 30), Texture(30, 30), Texture(30, 30)};
+    const auto draw = [&](std::initializer_list<std::size_t> shown) {
+        for (const std::size_t i : shown) batch.quad(&pictures[i], {{0, 0}, {30, 30}}, {{0, 0}, {1, 1}}, {}, {});
+        atlas.provide_for(batch.finish());
+        return std::exchange(uploads, {});
+    };
+    EXPECT_EQ(draw({0, 1, 0}), (std::vector{32, 32}));
+    expect_near(extent(6, 6).second, {{33 / 64.0F, 1 / 32.0F}, {63 / 64.0F, 31 / 32.0F}});
+    pictures[1].clear();
+    EXPECT_EQ(draw({0, 1}), std::vector{32});  // only the one that changed
+    batch.clear();
+    EXPECT_EQ(draw({2}), std::vector{32});
+    batch.clear();
+    EXPECT_THAT(draw({0, 1, 2}), testing::AllOf(testing::SizeIs(3), testing::Each(testing::Lt(32))));
 }
 
 TEST_F(DrawingTest, CamerasAndSpritesKnowWhatTheyCover) {

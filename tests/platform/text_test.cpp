@@ -30,11 +30,12 @@ public:
     long ink() const {
         long sum = 0;
         for (const auto& [texture, uv] : quads) {
+            const Bitmap page = texture->image();
             const Vec2 from = uv.min * GlyphAtlas::page_size;
             const Vec2 to = uv.max * GlyphAtlas::page_size;
             for (auto y = std::size_t(from.y); y < std::size_t(to.y); ++y) {
                 for (auto x = std::size_t(from.x); x < std::size_t(to.x); ++x) {
-                    sum += texture->image().pixels[y * GlyphAtlas::page_size + x].a;
+                    sum += page.pixels[y * GlyphAtlas::page_size + x].a;
                 }
             }
         }

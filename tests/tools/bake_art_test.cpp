@@ -56,10 +56,9 @@ TEST_F(BakeArtTest, CutsSpritesOutAndBakesAgainOnlyWhatChanged) {
     EXPECT_EQ(tile->bounds, (Rect{{0, -8}, {8, 0}}));
     EXPECT_EQ(tile->border_max, (Vec2{3, 4}));
 
-    const std::string packed = read_file(tile->texture->file()).value();
-    const Bitmap page = unpack_bitmap(packed).value();
-    const Vec2 outside = tile->uv.min * Vec2{float(page.width), float(page.height)} - Vec2{1.5, 1.5};
-    EXPECT_EQ(page.at(int(outside.x), int(outside.y)), (Pixel{128, 0, 0, 128}));
+    const Bitmap image = tile->texture->image();
+    EXPECT_EQ(image.at(15, 15), (Pixel{128, 0, 0, 128}));
+    const std::string packed = pack_bitmap(image);
     EXPECT_FALSE(unpack_bitmap(packed.substr(0, packed.size() - 1)));
 
     write_sheet("a/_motifs.svg", R"(<defs><circle id="block" r="9"/></defs>)");
@@ -69,6 +68,33 @@ TEST_F(BakeArtTest, CutsSpritesOutAndBakesAgainOnlyWhatChanged) {
     fs::remove_all(folder + "/content/art/a");
     ASSERT_TRUE(bake());
     EXPECT_THAT(baked().names(), ElementsAre("b/other/dot"));
+}
+
+TEST_F(BakeArtTest, PatchesCoverAllInkAndTellTheTruthAboutIt) {
+    write_sheet("a/b.svg", R"svg(<defs><linearGradient id="sky"><stop stop-color="#00F"/><stop offset="1"/></linearGradient>
+        </defs><g id="hill"><circle r="200" fill="url(#sky)"/><rect width="301" height="300" opacity="0.5"/></g>)svg");
+    ASSERT_TRUE(bake()) << said;
+    const Art art = baked();
+    Texture& texture = *art.find("a/b/hill")->texture;
+    const Bitmap image = texture.image();
+    std::size_t textured = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const Vec2 uv{(float(x) + 0.5F) / float(image.width), (float(y) + 0.5F) / float(image.height)};
+            const Pixel pixel = image.at(x, y);
+            int covers = 0;
+            for (const Patch& patch : texture.patches()) {
+                if (!patch.uv.contains(uv)) continue;
+                ++covers;
+                textured += !patch.smooth;
+                ASSERT_TRUE(!patch.opaque || pixel.a == 255);
+                ASSERT_TRUE(!patch.smooth || std::abs(patch.gradient.at(uv)[2] * 255 - pixel.b) < 1.5F);
+            }
+            ASSERT_TRUE(covers == 1 || (covers == 0 && pixel.a == 0)) << x << ", " << y;
+        }
+    }
+    EXPECT_LT(textured, image.pixels.size() / 3);
+    EXPECT_FALSE(texture.opaque());
 }
 
 TEST_F(BakeArtTest, NamesTheFileTheLineAndTheSpriteAtFault) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "autoplayer.hpp"
+#include "platform/audio/audio.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/clock/random.hpp"
 #include "platform/content/content.hpp"
@@ -36,15 +37,19 @@ long frames_in(double duration) {
 }  // namespace
 
 struct Driver::Screen {
-    explicit Screen(Vec2 size) : window({.title = "playtest", .size = size, .offscreen = true}) {}
+    Screen(Vec2 size, bool shown) : window({.title = "playtest", .size = size, .offscreen = !shown}) {}
 
     Window window;
     Renderer renderer;
 };
 
 Driver::Driver(const Registry& registry, const Options& options)
-    : engine_(registry, options.settings, content_directory()) {
+    : engine_(registry, options.settings, content_directory()), in_window_(options.window) {
     engine_.screen_size = options.size;
+    if (in_window_) {
+        screen_ = std::make_unique<Screen>(options.size, true);
+        engine_.audio().open_device();
+    }
     if (!options.save_path.empty()) save_file_ = std::make_unique<SaveFile>(options.save_path, engine_.save());
 }
 
@@ -65,7 +70,7 @@ void Driver::execute(std::string_view line) {
         {"expect", &Driver::expect},     {"until", &Driver::until},
         {"monkey", &Driver::monkey},     {"print", &Driver::print},
         {"controls", &Driver::controls}, {"screenshot", &Driver::screenshot},
-        {"autoplay", &Driver::autoplay},
+        {"autoplay", &Driver::autoplay}, {"cost", &Driver::cost},
     };
     Words words(line);
     if (words.empty()) return;
@@ -80,7 +85,13 @@ void Driver::execute(std::string_view line) {
 
 void Driver::run_frame() {
     engine_.web().wait_for_traffic(1.0 / frame_rate);
+    meter_.begin_frame();
     engine_.run_frame(1.0 / frame_rate);
+    if (in_window_) {
+        screen_->renderer.draw(engine_, engine_.screen_size);
+        screen_->window.present();
+    }
+    meter_.end_frame(in_window_ ? screen_->renderer.draw_calls() : 0);
 }
 
 void Driver::run_for(double duration, const std::function<void()>& before_frame) {
@@ -285,8 +296,12 @@ void Driver::controls(Words& /*words*/) {
     }
 }
 
+void Driver::cost(Words& words) {
+    fmt::print("{:<16}{}\n", words.rest(), meter_.report());
+}
+
 void Driver::screenshot(Words& words) {
-    if (!screen_) screen_ = std::make_unique<Screen>(engine_.screen_size);
+    if (!screen_) screen_ = std::make_unique<Screen>(engine_.screen_size, false);
     screen_->renderer.draw(engine_, engine_.screen_size);
     screen_->window.save_screenshot(words.text());
 }

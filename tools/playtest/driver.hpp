@@ -1,6 +1,7 @@
 // One fresh game, and the commands of a script that work it. docs/playtest.md lists them.
 #pragma once
 
+#include "cost_meter.hpp"
 #include "hands.hpp"
 #include "platform/engine.hpp"
 #include "things.hpp"
@@ -15,6 +16,7 @@ struct Options {
     std::string save_path;
     Node settings;
     Vec2 size{1280, 720};
+    bool window = false;  // every frame is drawn, shown and heard
 };
 
 class Driver {
@@ -54,14 +56,17 @@ private:
     void print(Words& words);
     void controls(Words& words);
     void screenshot(Words& words);
+    void cost(Words& words);
 
     struct Screen;
 
-    std::unique_ptr<Screen> screen_;  // made for the first screenshot; it outlives the engine's textures
+    std::unique_ptr<Screen> screen_;  // without a window, made for the first screenshot; it outlives the engine's textures
     Engine engine_;
     std::unique_ptr<SaveFile> save_file_;
     Hands hands_{engine_};
     std::uint64_t seed_ = 1;
+    bool in_window_;
+    CostMeter meter_;
 };
 
 }  // namespace razmgah::playtest

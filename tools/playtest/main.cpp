@@ -58,6 +58,7 @@ int run(int argc, char** argv) {
     app.add_option("--save", options.save_path, "Start from this save file, and keep it up to date");
     app.add_option("--settings", settings_path, "Settings that replace the defaults");
     app.add_option("--size", size, "The size of the screen")->capture_default_str();
+    app.add_flag("--window", options.window, "Show every frame in a window, with sound");
     app.add_flag("--describe", wants_description, "List every component type, field and operation");
     app.add_flag("--unused", wants_unused, "List the component types that no scene or template holds");
     app.add_option("SCRIPT", scripts, "Scripts to run, each on a fresh game; '-' reads standard input");
