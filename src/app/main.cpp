@@ -1,5 +1,6 @@
 // The game's own program: reads the command line, opens the window and runs frames until told to stop.
 #include <chrono>
+#include <future>
 #include <random>
 #include <span>
 #include <thread>
@@ -88,10 +89,15 @@ private:
 
 void play(const Options& options) {
     const Registry registry = game_registry();
-    Engine engine(registry, load_settings(options.settings_path), content_directory());
-    SaveFile save_file(options.save_path.empty() ? default_save_path() : options.save_path, engine.save());
+    // Reading the content and starting the graphics driver take about equally long, so they go side by side.
+    auto starting = std::async(std::launch::async, [&] {
+        return std::make_unique<Engine>(registry, load_settings(options.settings_path), content_directory());
+    });
     Window window({.title = "رزمگاه", .fullscreen = options.fullscreen});
     Renderer renderer;
+    const std::unique_ptr<Engine> started = starting.get();
+    Engine& engine = *started;
+    SaveFile save_file(options.save_path.empty() ? default_save_path() : options.save_path, engine.save());
 
     engine.audio().open_device();
     engine.browser().use_device();

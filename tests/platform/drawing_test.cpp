@@ -87,7 +87,9 @@ TEST_F(DrawingTest, WhatAnOpaquePageHidesIsDroppedAndCallsStayFew) {
 
 TEST_F(DrawingTest, TheAtlasTakesAPictureInOnceAndMakesRoomWhenItIsFull) {
     std::vector<int> uploads;  // their widths
-    Atlas atlas(64, 32, [&](const Bitmap& image, int /*x*/, int /*y*/) { uploads.push_back(image.width); });
+    Atlas atlas(
+        {32, 32}, {64, 32}, [](Atlas::Size) {},
+        [&](const Bitmap& image, int /*x*/, int /*y*/) { uploads.push_back(image.width); });
     std::array pictures{Texture(30, 30), Texture(30, 30), Texture(30, 30)};
     const auto draw = [&](std::initializer_list<std::size_t> shown) {
         for (const std::size_t i : shown) batch.quad(&pictures[i], {{0, 0}, {30, 30}}, {{0, 0}, {1, 1}}, {}, {});

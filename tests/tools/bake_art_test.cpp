@@ -71,7 +71,8 @@ TEST_F(BakeArtTest, CutsSpritesOutAndBakesAgainOnlyWhatChanged) {
 }
 
 TEST_F(BakeArtTest, PatchesCoverAllInkAndTellTheTruthAboutIt) {
-    write_sheet("a/b.svg", R"svg(<defs><linearGradient id="sky"><stop stop-color="#00F"/><stop offset="1"/></linearGradient>
+    write_sheet("a/b.svg",
+                R"svg(<defs><linearGradient id="sky"><stop stop-color="#00F"/><stop offset="1"/></linearGradient>
         </defs><g id="hill"><circle r="200" fill="url(#sky)"/><rect width="301" height="300" opacity="0.5"/></g>)svg");
     ASSERT_TRUE(bake()) << said;
     const Art art = baked();

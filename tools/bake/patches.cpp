@@ -35,7 +35,10 @@ Texel texel_of(Pixel pixel) {
 class PatchFinder {
 public:
     PatchFinder(const Bitmap& image, int cell)
-        : image_(image), cell_(cell), columns_((image.width + cell - 1) / cell), rows_((image.height + cell - 1) / cell) {
+        : image_(image),
+          cell_(cell),
+          columns_((image.width + cell - 1) / cell),
+          rows_((image.height + cell - 1) / cell) {
         for (int y = 0; y < rows_; ++y) {
             for (int x = 0; x < columns_; ++x) kinds_.push_back(kind_of({x, y, x + 1, y + 1}));
         }

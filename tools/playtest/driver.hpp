@@ -60,7 +60,8 @@ private:
 
     struct Screen;
 
-    std::unique_ptr<Screen> screen_;  // without a window, made for the first screenshot; it outlives the engine's textures
+    std::unique_ptr<Screen>
+        screen_;  // without a window, made for the first screenshot; it outlives the engine's textures
     Engine engine_;
     std::unique_ptr<SaveFile> save_file_;
     Hands hands_{engine_};

@@ -1,5 +1,7 @@
 #include "platform/drawing/atlas.hpp"
 
+#include <utility>
+
 namespace razmgah {
 namespace {
 
@@ -32,21 +34,29 @@ Bitmap held_image(const Source& source) {
 
 }  // namespace
 
-Atlas::Atlas(int width, int height, Upload upload)
-    : width_(width), height_(height), upload_(std::move(upload)), filled_(std::size_t(width / strip_width)) {
+Atlas::Atlas(Size first, Size full, Allocate allocate, Upload upload)
+    : size_(first), full_size_(full), allocate_(std::move(allocate)), upload_(std::move(upload)) {
     const std::uint8_t opaque = 255;
     white_.write_coverage(0, 0, 1, 1, &opaque, 1);
+    allocate_(size_);
+    clear();
+}
+
+void Atlas::start_afresh() {
+    if (std::exchange(size_, full_size_) != full_size_) allocate_(size_);
+    clear();
 }
 
 void Atlas::clear() {
     spots_.clear();
-    std::ranges::fill(filled_, 0);
+    filled_.assign(std::size_t(size_.width / strip_width), 0);
     coarseness_ = 0;
 }
 
 void Atlas::provide_for(std::span<DrawCall> calls) {
+    if (!find_spots(calls)) clear();
     for (int attempt = 0; !find_spots(calls) && attempt <= most_coarseness; ++attempt) {
-        clear();
+        start_afresh();
         coarseness_ = attempt;
     }
     for (DrawCall& call : calls) {
@@ -84,13 +94,13 @@ bool Atlas::find_spots(std::span<const DrawCall> calls) {
 // Takes the highest spot that is free.
 std::optional<Atlas::Spot> Atlas::take_room(int width, int height) {
     const int strips = (width + strip_width - 1) / strip_width;
-    Spot best{.y = height_};
+    Spot best{.y = size_.height};
     for (int first = 0; first + strips <= std::ssize(filled_); ++first) {
         const auto deepest = std::max_element(filled_.begin() + first, filled_.begin() + first + strips);
         if (*deepest < best.y) best = {first * strip_width, *deepest};
         first = int(deepest - filled_.begin());  // no spot that includes that strip can be better
     }
-    if (best.y + height > height_) return std::nullopt;
+    if (best.y + height > size_.height) return std::nullopt;
     std::fill_n(filled_.begin() + best.x / strip_width, strips, best.y + height);
     return best;
 }
@@ -105,7 +115,7 @@ Rect Atlas::uv_of(const Source& source) {
 
     const Vec2 corner{float(spot.x + 1), float(spot.y + 1)};
     const Vec2 size = Vec2{float(texture.width()), float(texture.height())} / float(1 << source.halvings);
-    const Vec2 texel{1 / float(width_), 1 / float(height_)};
+    const Vec2 texel{1 / float(size_.width), 1 / float(size_.height)};
     return {corner * texel, (corner + size) * texel};
 }
 

@@ -175,8 +175,9 @@ void Batch::cut_into_pieces(std::span<const Patch> patches, TexturedPoint from, 
         TexturedPoint point;
         for (const auto axis : {&Vec2::x, &Vec2::y}) {
             const float stretch = (to.position.*axis - from.position.*axis) / (to.uv.*axis - from.uv.*axis);
-            const float unclipped =
-                uv.*axis == to.uv.*axis ? to.position.*axis : from.position.*axis + (uv.*axis - from.uv.*axis) * stretch;
+            const float unclipped = uv.*axis == to.uv.*axis
+                                        ? to.position.*axis
+                                        : from.position.*axis + (uv.*axis - from.uv.*axis) * stretch;
             point.position.*axis = std::clamp(unclipped, clip.min.*axis, clip.max.*axis);
             point.uv.*axis = uv.*axis + (point.position.*axis - unclipped) / stretch;
         }
@@ -224,8 +225,8 @@ void Batch::add_piece(DrawCall& call, const Piece& piece, Vertex vertex, bool te
     };
     const Vertex first = corner(piece.from, piece.from);
     const Vertex opposite = corner(piece.to, piece.to);
-    call.vertices.insert(call.vertices.end(),
-                         {first, corner(piece.to, piece.from), opposite, first, opposite, corner(piece.from, piece.to)});
+    call.vertices.insert(call.vertices.end(), {first, corner(piece.to, piece.from), opposite, first, opposite,
+                                               corner(piece.from, piece.to)});
 }
 
 DrawCall& Batch::blended_call(bool textured) {

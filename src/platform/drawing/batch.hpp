@@ -50,8 +50,8 @@ private:
     Affine to_device_;
     float pixel_scale_ = 1;
     std::vector<Rect> clips_;
-    std::vector<TexturedPoint> shape_;  // what is being painted, placed and clipped
-    std::vector<Piece> pieces_;         // the same for an upright rectangle
+    std::vector<TexturedPoint> shape_;            // what is being painted, placed and clipped
+    std::vector<Piece> pieces_;                   // the same for an upright rectangle
     std::vector<DrawCall> calls_{first_blended};  // kept from frame to frame for their memory
     std::size_t calls_in_use_ = first_blended;
     int layer_ = 0;  // rises with everything opaque

@@ -8,9 +8,9 @@
 namespace razmgah {
 namespace {
 
-// 40 MiB. Half of it holds all that is seen in a world.
-constexpr int atlas_width = 4096;
-constexpr int atlas_height = 2560;
+// 12 MiB hold any one menu screen, and 40 MiB all that is seen in a world.
+constexpr Atlas::Size first_atlas{2048, 1536};
+constexpr Atlas::Size full_atlas{4096, 2560};
 
 struct Attribute {
     const char* name;
@@ -66,17 +66,7 @@ void main() {
 Gpu::Gpu()
     : smooth_program_(link(smooth_shader)),
       textured_program_(link(textured_shader)),
-      atlas_(atlas_width, atlas_height, [this](const Bitmap& image, int x, int y) {
-          gl_.TexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                            image.pixels.data());
-      }) {
-    gl_.GenTextures(1, &texture_);
-    gl_.BindTexture(GL_TEXTURE_2D, texture_);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, atlas_width, atlas_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-
+      atlas_(first_atlas, full_atlas, std::bind_front(&Gpu::allocate, this), std::bind_front(&Gpu::upload, this)) {
     gl_.GenBuffers(1, &buffer_);
     gl_.BindBuffer(GL_ARRAY_BUFFER, buffer_);
     for (GLuint i = 0; i < attributes.size(); ++i) {
@@ -120,6 +110,21 @@ GLuint Gpu::link(const char* fragment_source) const {
         throw std::runtime_error(fmt::format("the graphics driver refuses a shader: {}", log.data()));
     }
     return program;
+}
+
+void Gpu::allocate(Atlas::Size size) {
+    gl_.DeleteTextures(1, &texture_);
+    gl_.GenTextures(1, &texture_);
+    gl_.BindTexture(GL_TEXTURE_2D, texture_);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void Gpu::upload(const Bitmap& image, int x, int y) const {
+    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      image.pixels.data());
 }
 
 int Gpu::draw(std::span<DrawCall> calls, Vec2 size, Color background) {

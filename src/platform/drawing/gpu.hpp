@@ -20,6 +20,8 @@ public:
 
 private:
     GLuint link(const char* fragment_source) const;
+    void allocate(Atlas::Size size);
+    void upload(const Bitmap& image, int x, int y) const;
 
     Gl gl_;
     GLuint smooth_program_;

@@ -34,7 +34,8 @@ Renderer::~Renderer() = default;
 void Renderer::draw(Engine& engine, Vec2 size) {
     engine.screen_size = size;
     // Emptied now, the atlas is unlikely to run full in the middle of play.
-    if (std::exchange(scenes_seen_, engine.scenes().loads()) != engine.scenes().loads()) gpu_->atlas().clear();
+    const int scenes = engine.scenes().loads();
+    if (std::exchange(scenes_seen_, scenes).value_or(scenes) != scenes) gpu_->atlas().start_afresh();
     batch_.clear();
 
     const std::vector<Camera*> cameras = cameras_in_sight(engine.scene());

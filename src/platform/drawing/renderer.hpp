@@ -1,6 +1,8 @@
 // Draws a frame: the world through its cameras, and the UI over it.
 #pragma once
 
+#include <optional>
+
 #include "platform/drawing/batch.hpp"
 #include "platform/drawing/world_pass.hpp"
 
@@ -25,7 +27,7 @@ private:
     Batch batch_;
     WorldPass world_;
     int draw_calls_ = 0;
-    int scenes_seen_ = 0;
+    std::optional<int> scenes_seen_;
 };
 
 }  // namespace razmgah
