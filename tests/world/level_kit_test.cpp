@@ -39,9 +39,13 @@ TEST_F(LevelKit, ADeathWatcherFiresOnceEvenWhenItsPropIsGone) {
     EXPECT_EQ(scene().find<ondeath>(), nullptr);
 }
 
-TEST_F(LevelKit, AtEveryCheckpointTheHeroIsLeftAloneAndTheBackdropFillsTheWidestScreen) {
+class EveryWorld : public LevelKit, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(LevelKit, EveryWorld, testing::Values("w1", "w2", "w3", "w4", "w5", "w6", "wend"),
+                         [](const auto& world) { return world.param; });
+
+TEST_P(EveryWorld, AtEveryCheckpointTheHeroIsLeftAloneAndTheBackdropFillsTheWidestScreen) {
     engine.screen_size = {1680, 720};
-    load("w1");
+    load(GetParam());
     wake_all_stretches();
     std::vector<Vec2> starts{the<Hero_Movement>().object().world_position()};
     for (const checkpoint* each : scene().find_all<checkpoint>()) starts.push_back(each->object().world_position());
@@ -50,7 +54,7 @@ TEST_F(LevelKit, AtEveryCheckpointTheHeroIsLeftAloneAndTheBackdropFillsTheWidest
     for (const Vec2 start : starts) {
         SCOPED_TRACE(start.x);
         the<CHECKPOINTMNG>().lastcheckpoinpos = start;
-        load("w1");
+        load(GetParam());
         const Rect view = the<Camera>().visible_rect();
         for (const char* layer : {"far", "middle", "near", "Valley", "front"}) {
             const auto& copies = object(layer).children();
@@ -61,6 +65,11 @@ TEST_F(LevelKit, AtEveryCheckpointTheHeroIsLeftAloneAndTheBackdropFillsTheWidest
         const auto& hero = the<Hero_Movement>();
         EXPECT_NEAR(distance(hero.object().world_position(), start), 0, 0.1);
         EXPECT_EQ(hero.health, hero.starthealth);
+        scene().root().visit([start](SceneObject& other) {
+            const auto* enemy = other.get<Enemy>();
+            if (!enemy || !other.active()) return;
+            EXPECT_GT(distance(other.world_position(), start), enemy->angerrange) << other.name() << " is awake";
+        });
     }
 }
 
