@@ -15,6 +15,7 @@ void poisondmg::describe(Schema<poisondmg>& schema) {
     schema.field("attackrange", &poisondmg::attackrange);
     schema.field("attackdamage", &poisondmg::attackdamage);
     schema.operation("Attack", &poisondmg::Attack);
+    schema.operation("PosionGas", &poisondmg::UpdatePois);
     schema.operation("UpdatePois", &poisondmg::UpdatePois);
 }
 

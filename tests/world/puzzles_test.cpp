@@ -104,12 +104,12 @@ TEST_F(Poison, HurtsAtOnceAndThenOnEveryBeat) {
     EXPECT_EQ(hero().health, 75);
 }
 
-using Taunts = Stage;
+using Taunts = HeroStage;
 
 TEST_F(Taunts, EachWorldDrawsFromItsOwnLinesAndTheEndWorldNamesTheHero) {
     for (const auto& [world, count] : {std::pair{"w1", 4}, {"w2", 3}, {"w5", 4}, {"w6", 3}, {"wend", 1}}) {
         save().set(keys::hero, 4);
-        stage(std::string("[{use: guardian_taunt, with: {world: ") + world + "}}]", world);
+        load(world);
         std::set<std::string> lines;
         for (int roll = 0; roll < 50; ++roll) {
             the<DIAL_MNG>().StartDial();

@@ -11,7 +11,7 @@ inline constexpr int no_perk = 1000;
 inline constexpr IntKey run_points{"point"};       // 0 at the start of a run
 inline constexpr IntKey points_pulse{"point_ui"};  // 1 asks the points display to pulse
 inline constexpr IntKey run_kills{"pointkill"};    // kills and pick-ups of this run
-inline constexpr IntKey wave{"wavecount"};         // the current wave
+inline constexpr IntKey wave{"wavecount"};         // waves made, in all runs
 
 inline constexpr TextKey speed_boost{"speedboost"};  // whether any speed potion runs
 inline constexpr TextKey small_speed_potion{"spS"};  // the potion behind the boost, by how long it lasts
