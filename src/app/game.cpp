@@ -4,7 +4,7 @@
 #include "fighter/components.hpp"
 #include "heroes/components.hpp"
 #include "heroes/roster_components.hpp"
-#include "platform/engine.hpp"
+#include "platform/components.hpp"
 #include "progression/components.hpp"
 #include "quests/components.hpp"
 #include "rewards/components.hpp"

@@ -49,7 +49,7 @@ void ENEMY_INFO::start() {
 void ENEMY_INFO::conceal(std::size_t gated_world) {
     for (const auto* texts : {&descriptions, &names}) {
         for (Text* text : (*texts)[gated_world]) {
-            if (text) text->set_text("");
+            show_text(text, "");
         }
     }
     for (Rig* picture : pictures[gated_world]) {

@@ -109,7 +109,7 @@ void Enemytrap::strike() {
 
 TimedRoutine Enemytrap::LateCall() {
     co_await seconds(sec);
-    if (auto* overlay = bloodui ? bloodui->get<timecounter>() : nullptr) overlay->bldui();
+    if (auto* overlay = bloodui.component<timecounter>()) overlay->bldui();
     c = 0;
 }
 

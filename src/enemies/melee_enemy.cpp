@@ -194,7 +194,7 @@ void EnemyBase::AttackPL() {
 }
 
 void EnemyBase::attacksnd() {
-    if (attacksound) attacksound->play();
+    play(attacksound);
 }
 
 void EnemyBase::changetoshield() {
@@ -238,7 +238,7 @@ void EnemyBase::perish() {
     if (entype != final_enemy_kind && world != keys::end_world_kills.name()) pay_drop(scene(), guarded_world(world));
     if (!explodes && !flies) {
         switch_part<enemycombatlvl>(false);
-        if (die) die->play();
+        play(die);
     }
 
     stopchasingplayer();

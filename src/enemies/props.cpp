@@ -43,7 +43,7 @@ void enemyobject::on_trigger_enter(Collider& other) {
 }
 
 void enemyobject::takedamage(int damage) {
-    if (hit) hit->play();
+    play(hit);
     health -= float(damage);
     if (uiindicator == "t" && healthbar) healthbar->set_fill_amount(health / starthealth);
     on_wound.fire();

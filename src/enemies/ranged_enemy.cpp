@@ -89,7 +89,7 @@ void ENEMYARROWMAN::TAKEAKICK(int damage) {
 }
 
 void ENEMYARROWMAN::perish() {
-    if (die) die->play();
+    play(die);
     count_kill(save(), type, world);
     save().add(keys::soldier_kills);
     save().add(keys::ranged_kills);

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/clock/random.hpp"
+#include "platform/core/entry.hpp"
 #include "platform/engine.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scene/scene.hpp"
@@ -26,7 +27,7 @@ constexpr int weaker_bolts_perk = 9;
 constexpr int raging_hero = 2;
 constexpr float high_aim = 3.8F;
 constexpr Vec2 above_patient{0, 5};
-constexpr std::size_t volley_size = 4;
+constexpr int volley_size = 4;
 
 std::vector<Ref<SceneObject>> living_enemies(const Scene& scene) {
     const auto found = scene.find_all_tagged(tags::enemy);
@@ -164,7 +165,7 @@ void arrowshot::shot() {
 }
 
 void arrowshot::shotmultiple() {
-    for (std::size_t place = 0; place < volley_size; ++place) fire_from(place);
+    for (int place = 0; place < volley_size; ++place) fire_from(place);
 }
 
 void arrowshot::shotmorethanone() {
@@ -184,8 +185,8 @@ void arrowshot::fire(Template bolt, const SceneObject* place) {
     if (place) scene().spawn(bolt, place->world_position());
 }
 
-void arrowshot::fire_from(std::size_t place) {
-    if (place < shootplaces.size()) fire(projectile, shootplaces[place]);
+void arrowshot::fire_from(int place) {
+    fire(projectile, entry(shootplaces, place));
 }
 
 template <class T>
@@ -251,7 +252,7 @@ void enemySPatackSND::describe(Schema<enemySPatackSND>& schema) {
 }
 
 void enemySPatackSND::SP_SND() {
-    if (SPATCKSND) SPATCKSND->play();
+    play(SPATCKSND);
 }
 
 void enemySPatackSND::SP_SNDRandom() {

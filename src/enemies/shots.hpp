@@ -68,7 +68,7 @@ public:
 
 private:
     void fire(Template bolt, const SceneObject* place);
-    void fire_from(std::size_t place);
+    void fire_from(int place);
 };
 
 // What the two shooters share: a bolt at a fixed rhythm.

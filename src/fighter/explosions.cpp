@@ -96,7 +96,7 @@ void FRAGEXPLO::Attack() {
     for (enemyobject* prop : caught<enemyobject>(enemyobjectlayers)) prop->takedamage(attackdamage);
     if (notfrag != "ch0") return;
     EFFECT.deactivate();
-    if (auto* shell = spritebase ? spritebase->get<SpriteRenderer>() : nullptr) shell->color.a = 0;
+    if (auto* shell = spritebase.component<SpriteRenderer>()) shell->color.a = 0;
     destroyeffect.activate();
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 void start_dash(dash& button, void (Hero_Movement::*at_once)(), void (Hero_Movement::*wound_up)()) {
     button.Playerdash = button.scene().find_tagged(tags::player);
-    auto* hero = button.Playerdash ? button.Playerdash->get<Hero_Movement>() : nullptr;
+    auto* hero = button.Playerdash.component<Hero_Movement>();
     if (hero) (hero->*(dashes_at_once(selected_hero(button.save())) ? at_once : wound_up))();
 }
 
@@ -101,7 +101,7 @@ void shield::Startagain() {
         if (save().get(keys::hero_skill(heroes::omid, node))) a += 5;
     }
     if (selected_hero(save()) == heroes::omid && save().get(keys::stone_equipped(4))) a += 3;
-    if (SHIELDDMG) SHIELDDMG->set_number(a);
+    show_number(SHIELDDMG, a);
 }
 
 void shield::on_pointer_down() {
@@ -127,16 +127,16 @@ void shield::Reset() {
 
 void shield::Shield_DMG() {
     a = saturating_add(a, -1);
-    if (SHIELDDMG) SHIELDDMG->set_number(a);
+    show_number(SHIELDDMG, a);
     if (a <= 0) shield_end();
 }
 
 void shield::shield_end() {
-    auto* hero = player ? player->get<Hero_Movement>() : nullptr;
+    auto* hero = player.component<Hero_Movement>();
     if (hero && save().get(keys::hero_skill(heroes::omid, 16))) hero->heal_by(2);
     if (auto* button = object().get<buttondisabler>()) button->startercntdwn();
     Reset();
-    if (shieldbroke) shieldbroke->play();
+    play(shieldbroke);
 }
 
 void timecounter::describe(Schema<timecounter>& schema) {
@@ -162,7 +162,7 @@ void timecounter::update() {
 
 void timecounter::blockui() {
     block.activate();
-    if (shieldsnd) shieldsnd->play();
+    play(shieldsnd);
 }
 
 }  // namespace razmgah

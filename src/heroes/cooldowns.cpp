@@ -55,10 +55,6 @@ constexpr Bonus<std::string_view, int> extra_charges[] = {
 };
 // clang-format on
 
-const Hero_Combat* combat_of(const Ref<SceneObject>& player) {
-    return player ? player->get<Hero_Combat>() : nullptr;
-}
-
 }  // namespace
 
 TimedRoutine Cooldown::run_down(Ref<Image> overlay, float length, std::function<void()> step) {
@@ -110,14 +106,14 @@ void cooldown_attack::start() {
 // Simin's light attack and Arash's heavy one are shots, whose damage is their own.
 void cooldown_attack::DAMAGEUI() {
     player = scene().find_tagged(tags::player);
-    const Hero_Combat* combat = combat_of(player);
+    const Hero_Combat* combat = player.component<Hero_Combat>();
     if (!combat) return;
     const int hero = selected_hero(save());
     a = combat->lightdmg;
     b = combat->heavydmg;
     if (hero == heroes::gordafarid) {
         c = combat->speardmg;
-        if (spdmgspear) spdmgspear->set_number(c);
+        show_number(spdmgspear, c);
     }
     if (hero != heroes::simin && Ldmg) Ldmg->set_number(a);
     if (hero != heroes::arash && Hdmg) Hdmg->set_number(b);
@@ -125,13 +121,13 @@ void cooldown_attack::DAMAGEUI() {
 
 void cooldown_attack::LightattackOFF() {
     set_open(false);
-    if (const Hero_Combat* combat = combat_of(player)) timel = combat->attackrate;
+    if (const Hero_Combat* combat = player.component<Hero_Combat>()) timel = combat->attackrate;
     run_down(lightatck, timel, [this] { LightattackON(); });
 }
 
 void cooldown_attack::HeavyattackOFF() {
     set_open(false);
-    if (const Hero_Combat* combat = combat_of(player)) timeh = combat->attackrateheavy;
+    if (const Hero_Combat* combat = player.component<Hero_Combat>()) timeh = combat->attackrateheavy;
     run_down(heavyatck, timeh, [this] { HeavyattackON(); });
 }
 
@@ -192,7 +188,7 @@ void ammocount::start() {
 }
 
 void ammocount::update() {
-    if (AMMOCOUNT) AMMOCOUNT->set_number(a);
+    show_number(AMMOCOUNT, a);
     if (auto* button = a <= 0 ? object().get<buttondisabler>() : nullptr) button->deadend();
 }
 

@@ -4,6 +4,7 @@
 #include "heroes/hero_movement.hpp"
 #include "heroes/selection.hpp"
 #include "platform/clock/random.hpp"
+#include "platform/core/entry.hpp"
 #include "platform/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -27,7 +28,7 @@ constexpr Bonus<int> heal_per_throw[] = {
 void launch(Template shot, const SceneObject* barrel, float force) {
     if (!barrel) return;
     const SceneObject* copy = barrel->scene().spawn(shot, barrel->world_position(), barrel->world_rotation());
-    if (auto* body = copy ? copy->get<Rigidbody>() : nullptr) body->add_force(-barrel->up() * force);
+    if (auto* body = copy.component<Rigidbody>()) body->add_force(-barrel->up() * force);
 }
 
 void Hero_Movement::describe_abilities(Schema<Hero_Movement>& schema) {
@@ -97,9 +98,7 @@ void Hero_Movement::RAGEON() {
     runspeed += boost;
     rage_speed_ += boost;
     ragerand = random().range(0, 3);
-    if (std::size_t(ragerand) < rageeffect.size()) {
-        rageeffectclone = spawn_at(rageeffect[std::size_t(ragerand)], dashplace);
-    }
+    rageeffectclone = spawn_at(entry(rageeffect, ragerand), dashplace);
 }
 
 // An attack during the rage has already put the speed back to normal; then there is nothing left to take.

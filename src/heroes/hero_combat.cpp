@@ -45,10 +45,6 @@ constexpr Bonus<int, int> extra_spear_damage[] = {
     {heroes::arsalan, hero_skill(heroes::arsalan, 14), 1},
 };
 
-void play(const Ref<AudioSource>& source) {
-    if (source) source->play();
-}
-
 }  // namespace
 
 void Hero_Combat::describe(Schema<Hero_Combat>& schema) {
@@ -229,7 +225,7 @@ void Hero_Combat::strike_enemies(LayerMask mask, void (Kind::*take_blow)(int)) {
             } else if (LIGHTORHEAVY == "h") {
                 enemy->takedamageSHield(attackdamage);
             }
-            if (auto* meter = rage ? rage->get<RAGECOUNTER>() : nullptr) meter->AddOnDamageDone();
+            if (auto* meter = rage.component<RAGECOUNTER>()) meter->AddOnDamageDone();
         }
         hit_stop();
     }
@@ -266,7 +262,7 @@ TimedRoutine Hero_Combat::hit_stop() {
     if (attack) attack->set_enabled(false);
     cam = scene().find_tagged(tags::live_camera);
     // The same camera zooms out again, even if another has taken over by then.
-    const Ref<camerascript> lens = cam ? cam->get<camerascript>() : nullptr;
+    const Ref<camerascript> lens = cam.component<camerascript>();
     if (lens) lens->zoomINatck();
     co_await seconds(0.1F);
     if (lens) lens->zoomOUTatck();

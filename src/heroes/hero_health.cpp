@@ -70,11 +70,11 @@ TimedRoutine Hero_Movement::regenerate() {
 
 // Perks, food and stones write `health` directly, so the bar looks for itself.
 void Hero_Movement::late_update() {
-    if (auto* bar = healthbar ? healthbar->get<Image>() : nullptr) bar->set_fill_amount(health / starthealth);
+    if (auto* bar = healthbar.component<Image>()) bar->set_fill_amount(health / starthealth);
 }
 
 void Hero_Movement::show_health(float shown) {
-    if (auto* text = hptxt ? hptxt->get<Text>() : nullptr) text->set_text(fmt::format("{:g}", shown));
+    show_text(hptxt.component<Text>(), fmt::format("{:g}", shown));
 }
 
 void Hero_Movement::Healthui() {
@@ -160,7 +160,7 @@ void Hero_Movement::Die() {
     if (auto* body = object().get<Collider>()) body->set_enabled(false);
     if (auto* game = scene().find<gamemanager>()) game->endgame();
     if (animator) animator->set_flag("death", true);
-    if (dead) dead->play();
+    play(dead);
 }
 
 void Hero_Movement::HealOnLevelUp() {
@@ -198,7 +198,7 @@ void Hero_Movement::Heal() {
 }
 
 void Hero_Movement::getraged() {
-    if (auto* meter = rage ? rage->get<RAGECOUNTER>() : nullptr) meter->AddOnDamageDone();
+    if (auto* meter = rage.component<RAGECOUNTER>()) meter->AddOnDamageDone();
 }
 
 }  // namespace razmgah

@@ -71,7 +71,7 @@ void Hero_Movement::describe(Schema<Hero_Movement>& schema) {
     schema.operation("DASHLstarter", &Hero_Movement::DASHLstarter);
     schema.operation("DASHATTACK", &Hero_Movement::DASHATTACK);
     schema.operation("getdown", &Hero_Movement::getdown);
-    schema.operation("Tagback", [](Hero_Movement& self) { self.Tagback(); });
+    schema.operation("Tagback", &Hero_Movement::Tagback);
     describe_health(schema);
     describe_abilities(schema);
 }
@@ -169,7 +169,7 @@ void Hero_Movement::read_jump_buttons() {
         leave_ground(sec, "jump");
     }
     if (input.button_down("Jumpdwn")) {
-        if (auto* platform = effector ? effector->get<platform_oneway>() : nullptr) platform->DOWN();
+        if (auto* platform = effector.component<platform_oneway>()) platform->DOWN();
         leave_ground(0.2F, "down");
     }
 }

@@ -4,7 +4,7 @@
 
 #include "heroes/roster.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/scene/entry.hpp"
+#include "platform/core/entry.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
 #include "platform/ui/image.hpp"
@@ -56,9 +56,7 @@ void magicstone::describe(Schema<magicstone>& schema) {
     schema.fields("Holderpic{}", &magicstone::slot_pictures, 1);
     schema.field("slot_locks", &magicstone::slot_locks);
     schema.fields("holderlock{}", &magicstone::slot_locks, 1);
-    for (int slot = 0; slot < stone_slot_count; ++slot) {
-        schema.field_at<int>(std::string(1, char('a' + slot)), [slot](magicstone& self) { return &self.held[slot]; });
-    }
+    schema.lettered_fields(&magicstone::held, 'a');
 
     schema.operation("UpdateOnBuy", &magicstone::UpdateOnBuy);
     schema.operation("ClearAll", &magicstone::ClearAll);
@@ -88,7 +86,7 @@ void magicstone::equip(int stone) {
         return;
     }
     FULLORLOCK.activate();
-    if (errorsnd) errorsnd->play();
+    play(errorsnd);
 }
 
 void magicstone::take_out(int stone) {
@@ -114,7 +112,7 @@ void magicstone::set_equipped(int stone, bool equipped) {
 
 void magicstone::refresh_slot(int slot) {
     held[slot] = save().get(slot_key(slot));
-    if (auto* image = slot_pictures[slot] ? slot_pictures[slot]->get<Image>() : nullptr) {
+    if (auto* image = slot_pictures[slot].component<Image>()) {
         image->sprite = entry(Holderpic, held[slot]);
         image->set_enabled(image->sprite && held[slot] != keys::empty_stone_slot);
     }

@@ -4,7 +4,7 @@
 
 #include "heroes/powers.hpp"
 #include "platform/clock/random.hpp"
-#include "platform/scene/entry.hpp"
+#include "platform/core/entry.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
@@ -130,8 +130,8 @@ void Perk_Deck::describe(Schema<Perk_Deck>& schema) {
     schema.fields("Perk{}", &Perk_Deck::pictures, 1);
     schema.fields("head{}", &Perk_Deck::titles, 1);
     schema.fields("discription{}", &Perk_Deck::descriptions, 1);
+    schema.lettered_fields(&Perk_Deck::dealt, 'a');
     for (int card = 0; card < card_count; ++card) {
-        schema.field_at<int>(std::string(1, char('a' + card)), [card](Perk_Deck& self) { return &self.dealt[card]; });
         schema.operation(numbered("OnclickBT{}", card + 1), [card](Perk_Deck& self) { self.pick(card); });
     }
 }
@@ -158,8 +158,8 @@ void Perk_Deck::pick(int card) {
 }
 
 void Perk_Deck::show(int card, Sprite picture, std::string_view title, std::string_view description) {
-    if (auto* image = pictures[card] ? pictures[card]->get<Image>() : nullptr) image->sprite = picture;
-    if (titles[card]) titles[card]->set_text(title);
+    if (auto* image = pictures[card].component<Image>()) image->sprite = picture;
+    show_text(titles[card], title);
     // Without a text for this world, the card keeps the general one that it was made with.
     if (descriptions[card] && !description.empty()) descriptions[card]->set_text(description);
 }

@@ -53,7 +53,7 @@ void refresh_damage_labels(const Scene& scene) {
 template <class Part>
 Part* part_of(Ref<SceneObject>& player, const Scene& scene) {
     if (!player) player = scene.find_tagged(tags::player);
-    return player ? player->get<Part>() : nullptr;
+    return player.component<Part>();
 }
 
 }  // namespace
@@ -61,9 +61,7 @@ Part* part_of(Ref<SceneObject>& player, const Scene& scene) {
 void Power::describe(Schema<Power>& schema) {
     schema.field("heroclass", &Power::heroclass);
     schema.field("player", &Power::player);
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        schema.field_at<int>(std::string(1, letter), [letter](Power& self) { return &self.guards[letter - 'a']; });
-    }
+    schema.lettered_fields(&Power::guards, 'a');
     schema.operation("ALLStart", &Power::ALLStart);
     schema.operation("setafterskill", &Power::setafterskill);
 }

@@ -24,10 +24,6 @@ constexpr Bonus<float RAGECOUNTER::*> meter_bonuses[] = {
     {&RAGECOUNTER::d, keys::hero_skill(heroes::siavash, 14), 2},
 };
 
-COUNTDOWN_TIMER* display_on(const Ref<SceneObject>& timer) {
-    return timer ? timer->get<COUNTDOWN_TIMER>() : nullptr;
-}
-
 }  // namespace
 
 void RAGECOUNTER::describe(Schema<RAGECOUNTER>& schema) {
@@ -79,7 +75,7 @@ void RAGECOUNTER::AddOnTakeDamage() {
 }
 
 void RAGECOUNTER::RAGEACTIVATE() {
-    if (auto* display = display_on(timer)) display->RageOnTimer();
+    if (auto* display = timer.component<COUNTDOWN_TIMER>()) display->RageOnTimer();
     UiIndicator.activate();
     if (auto* combat = scene().find<Hero_Combat>()) combat->RAGEON();
     if (auto* hero = scene().find<Hero_Movement>()) hero->RAGEON();
@@ -97,7 +93,7 @@ void RAGECOUNTER::end_rage() {
 }
 
 void RAGECOUNTER::ShieldActivated() {
-    if (auto* display = display_on(timer)) display->ShieldOnTimer();
+    if (auto* display = timer.component<COUNTDOWN_TIMER>()) display->ShieldOnTimer();
     UiIndicator.activate();
     if (auto* combat = scene().find<Hero_Combat>()) combat->Shieldpower();
     set_interactable(false);
@@ -126,14 +122,14 @@ void COUNTDOWN_TIMER::ShieldOnTimer() {
 
 void COUNTDOWN_TIMER::count_down(float RAGECOUNTER::*length) {
     TimerOn = true;
-    if (const auto* meter = Rage ? Rage->get<RAGECOUNTER>() : nullptr) Timeleft = meter->*length;
+    if (const auto* meter = Rage.component<RAGECOUNTER>()) Timeleft = meter->*length;
 }
 
 void COUNTDOWN_TIMER::fixed_update() {
     if (!TimerOn) return;
     if (Timeleft > 0) {
         Timeleft -= physics_step;
-        if (TimerTxt) TimerTxt->set_number(Timeleft > 0 ? int(std::min(Timeleft + 1, 999.0F)) : 0);
+        show_number(TimerTxt, Timeleft > 0 ? int(std::min(Timeleft + 1, 999.0F)) : 0);
         return;
     }
     TimerOn = false;

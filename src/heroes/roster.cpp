@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 
 #include "platform/audio/audio_source.hpp"
-#include "platform/scene/entry.hpp"
+#include "platform/core/entry.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
@@ -77,7 +77,7 @@ bool hero_unlocked(const SaveStore& save, int hero) {
 }
 
 void label_choice(Text* label, bool chosen) {
-    if (label) label->set_text(chosen ? "انتخاب شده" : "انتخاب");
+    show_text(label, chosen ? "انتخاب شده" : "انتخاب");
 }
 
 void HERO_BUY_EQUIP::describe(Schema<HERO_BUY_EQUIP>& schema) {
@@ -109,13 +109,13 @@ void HERO_BUY_EQUIP::Onstart() {
 void HERO_BUY_EQUIP::HEROBUY(int hero) {
     if (b < 0 || save().get(keys::gem) < b) {
         refusal.activate();
-        if (failed) failed->play();
+        play(failed);
         return;
     }
     save().set(keys::hero_bought(hero), true);
     save().add(keys::gem, -b);
     Onstart();
-    if (succes) succes->play();
+    play(succes);
     if (auto* tracker = scene().find<Quest_track>()) tracker->OnstartQuestGeneral();
 }
 
@@ -182,7 +182,7 @@ void UnlockProgress::update() {
     const UnlockRule& rule = unlock_rule(hero);
     const int held = std::clamp(amount_held(save(), rule), 0, rule.goal);
     if (bar) bar->value = float(held) / float(rule.goal);
-    if (label) label->set_text(fmt::format("{}/{}", held, rule.goal));
+    show_text(label, fmt::format("{}/{}", held, rule.goal));
 }
 
 }  // namespace razmgah

@@ -1,10 +1,9 @@
 #include "heroes/selected_hero.hpp"
 
 #include <cmath>
-#include <numbers>
 
 #include "heroes/roster.hpp"
-#include "platform/scene/entry.hpp"
+#include "platform/core/entry.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
@@ -34,7 +33,7 @@ void playershow::start() {
     skinshow = save().get(keys::hero);
     model = scene().spawn(entry(skin, skinshow), newpos);
     // A flat figure that is turned shows only its foreshortened width.
-    if (model) model->scale.x *= std::cos(rot * std::numbers::pi_v<float> / 180);
+    if (model) model->scale.x *= std::cos(radians(rot));
 }
 
 void UI_HERO::describe(Schema<UI_HERO>& schema) {

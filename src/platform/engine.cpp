@@ -2,10 +2,7 @@
 
 #include "platform/ads/ads.hpp"
 #include "platform/animation/animations.hpp"
-#include "platform/animation/components.hpp"
 #include "platform/audio/audio.hpp"
-#include "platform/audio/audio_source.hpp"
-#include "platform/camera/components.hpp"
 #include "platform/camera/virtual_camera.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/clock/random.hpp"
@@ -13,33 +10,17 @@
 #include "platform/core/files.hpp"
 #include "platform/drawing/art.hpp"
 #include "platform/drawing/camera.hpp"
-#include "platform/drawing/components.hpp"
 #include "platform/input/input.hpp"
-#include "platform/paths/seeker.hpp"
 #include "platform/physics/physics.hpp"
-#include "platform/scene/registry.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/scene_loader.hpp"
 #include "platform/store/save_store.hpp"
-#include "platform/terrain/components.hpp"
 #include "platform/text/fonts.hpp"
 #include "platform/ui/ui.hpp"
 #include "platform/web/browser.hpp"
 #include "platform/web/web.hpp"
 
 namespace razmgah {
-
-void register_platform(Registry& registry) {
-    register_physics(registry);
-    register_terrain(registry);
-    register_paths(registry);
-    register_camera(registry);
-    register_animation(registry);
-    register_audio(registry);
-    register_drawing(registry);
-    register_ui(registry);
-    registry.add<AdCard>("AdCard");
-}
 
 // Each is built after those above it. A service's constructor must not call back into the engine.
 struct Engine::Services {

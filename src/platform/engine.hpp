@@ -28,9 +28,6 @@ class SceneLoader;
 class Ui;
 class Web;
 
-// Adds the platform's own component types.
-void register_platform(Registry& registry);
-
 class Engine {
 public:
     // Nothing is loaded yet: ask `scenes()` for the first scene and run a frame.

@@ -6,7 +6,7 @@
 #include "heroes/powers.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/clock/clock.hpp"
-#include "platform/scene/entry.hpp"
+#include "platform/core/entry.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
@@ -39,20 +39,17 @@ void Hero_Skill::describe(Schema<Hero_Skill>& schema) {
     schema.field("successnd", &Hero_Skill::successnd);
     schema.field("errorsnd", &Hero_Skill::errorsnd);
     schema.field("skill", &Hero_Skill::skill);
-    for (int hero = 0; hero < hero_count; ++hero) {
-        schema.field_at<int>(std::string(1, char('A' + hero)),
-                             [hero](Hero_Skill& self) { return &self.page_numbers[hero]; });
-    }
+    schema.lettered_fields(&Hero_Skill::page_numbers, 'A');
     schema.field("Menupanel", &Hero_Skill::Menupanel);
     schema.fields("panelsCH{}", &Hero_Skill::pages, 0);
     schema.fields("CH{}_DONE", &Hero_Skill::done_markers, 0);
     schema.fields("CH{}_LOCK", &Hero_Skill::locks, 0);
     schema.fields("CH{}_BOUGHT", &Hero_Skill::bought_markers, 0);
 
-    [&]<int... hero>(std::integer_sequence<int, hero...>) {
-        (schema.operation(numbered("skillch{}", hero), &Hero_Skill::buy_for<hero>), ...);
+    for (int hero = 0; hero < hero_count; ++hero) {
+        schema.operation_taking<std::string>(
+            numbered("skillch{}", hero), [hero](Hero_Skill& self, const std::string& node) { self.buy(hero, node); });
     }
-    (std::make_integer_sequence<int, hero_count>());
     schema.operation("changeint", &Hero_Skill::changeint);
     schema.operation("PanelSACTIVE", &Hero_Skill::PanelSACTIVE);
     schema.operation("Menuskill", &Hero_Skill::Menuskill);
@@ -73,14 +70,14 @@ void Hero_Skill::buy(int hero, std::string_view node_number) {
     if (save().get(keys::skill_points) < 1) {
         error.activate();
         succes.deactivate();
-        if (errorsnd) errorsnd->play();
+        play(errorsnd);
         return;
     }
     save().add(keys::skills_bought);
     save().add(keys::skill_points, -1);
     save().set(keys::hero_skill(hero, node), true);
     succes.activate();
-    if (successnd) successnd->play();
+    play(successnd);
     ONStart();
     if (auto* power = scene().find<Power>(); power && inlevel == "t") power->setafterskill();
 }

@@ -41,10 +41,6 @@ public:
     std::array<Objects, hero_count> pages, done_markers, locks, bought_markers;
 
 private:
-    template <int hero>
-    void buy_for(std::string_view node_number) {
-        buy(hero, node_number);
-    }
     void mark_learned_nodes(int hero);
     bool seen_complete(int hero) const;
 };

@@ -28,14 +28,10 @@ constexpr Band<float> kill_gains[] = {
     {5, 0.2F}, {20, 0.1F}, {35, 0.05F}, {100, 0.03F}, {200, 0.02F}, {250, 0.01F}, {top_level, 0.006F},
 };
 
-constexpr Color bytes(float red, float green, float blue, float alpha) {
-    return {red / 255, green / 255, blue / 255, alpha / 255};
-}
-
 constexpr Band<Color> bar_colors[] = {
-    {14, bytes(58, 255, 0, 100)},   {29, bytes(0, 157, 255, 120)},  {49, bytes(255, 255, 0, 130)},
-    {74, bytes(255, 0, 140, 140)},  {119, bytes(92, 92, 108, 150)}, {199, bytes(255, 0, 0, 160)},
-    {249, bytes(255, 110, 0, 170)}, {299, bytes(255, 224, 0, 180)},
+    {14, Color::bytes(58, 255, 0, 100)},   {29, Color::bytes(0, 157, 255, 120)},  {49, Color::bytes(255, 255, 0, 130)},
+    {74, Color::bytes(255, 0, 140, 140)},  {119, Color::bytes(92, 92, 108, 150)}, {199, Color::bytes(255, 0, 0, 160)},
+    {249, Color::bytes(255, 110, 0, 170)}, {299, Color::bytes(255, 224, 0, 180)},
 };
 
 // None above the last band.
@@ -70,7 +66,7 @@ void levelsystem::start() {
 }
 
 void levelsystem::update() {
-    if (leveltext) leveltext->set_number(a);
+    show_number(leveltext, a);
     if (const Color* color = value_at(bar_colors, a); color && a >= 1 && levelfill) levelfill->color = *color;
     if (b >= 1 && a != top_level) raise_level();
 }
@@ -111,7 +107,7 @@ void levelsystem::raise_level() {
     if (auto* coins = scene().find<CoinManager>()) coins->ADDSkill();
     scene().spawn(levelupscreen, object().world_position());
     player1 = scene().find_tagged(tags::player);
-    if (auto* hero = player1 ? player1->get<Hero_Movement>() : nullptr) hero->HealOnLevelUp();
+    if (auto* hero = player1.component<Hero_Movement>()) hero->HealOnLevelUp();
     set_bar(0);
 }
 
@@ -120,7 +116,7 @@ void levelshow::describe(Schema<levelshow>& schema) {
 }
 
 void levelshow::update() {
-    if (text) text->set_number(save().get(keys::player_level));
+    show_number(text, save().get(keys::player_level));
 }
 
 }  // namespace razmgah

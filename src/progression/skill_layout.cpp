@@ -1,7 +1,6 @@
 #include "progression/skill_layout.hpp"
 
 #include <cmath>
-#include <numbers>
 
 #include <fmt/core.h>
 
@@ -51,7 +50,7 @@ TableRow node_row(int hero, int node) {
         {"branch_x", whole(middle.x)},
         {"branch_y", whole(middle.y)},
         {"branch_length", whole(length(branch) - 2 * node_radius)},
-        {"branch_angle", whole(std::atan2(branch.y, branch.x) * 180 / std::numbers::pi_v<float>)},
+        {"branch_angle", whole(degrees(std::atan2(branch.y, branch.x)))},
         {"icon", description.icon},
         {"title", description.title},
         {"tag", description.tag},

@@ -19,9 +19,7 @@ void DAILY_CH::describe(Schema<DAILY_CH>& schema) {
     describe_clock(schema);
     schema.fields("text{}", &DAILY_CH::texts, 1);
     schema.fields("done{}", &DAILY_CH::marks, 1);
-    for (std::size_t slot = 0; const std::string_view name : {"a", "b", "c"}) {
-        schema.field_at<int>(name, [slot = slot++](DAILY_CH& self) { return &self.goals[slot]; });
-    }
+    schema.lettered_fields(&DAILY_CH::goals, 'a');
     schema.field("textwait", &DAILY_CH::textwait);
     schema.operation("OnStart", &DAILY_CH::OnStart);
     schema.operation("OnStart1", &DAILY_CH::OnStart1);
@@ -46,7 +44,7 @@ void DAILY_CH::update() {
         restart_wait();
         OnStart();
     }
-    if (textwait) textwait->set_text(countdown(" ثانیه تا چالش های روزانه بعدی"));
+    show_text(textwait, countdown(" ثانیه تا چالش های روزانه بعدی"));
 }
 
 void DAILY_CH::draw_from(std::size_t first_slot) {
@@ -61,7 +59,7 @@ void DAILY_CH::draw_from(std::size_t first_slot) {
 }
 
 void DAILY_CH::show_slot(std::size_t slot, bool freshly_drawn) {
-    if (auto* mark = marks[slot] ? marks[slot]->get<Image>() : nullptr) {
+    if (auto* mark = marks[slot].component<Image>()) {
         mark->set_enabled(save().get(keys::challenge_done(int(slot))));
     }
     const ChallengeGoal* goal = challenge_goal(goals[slot]);

@@ -48,7 +48,7 @@ void ClaimClock::restart_wait() {
 
 bool ClaimButton::isWheelReady() {
     if (!wait_is_over()) return false;
-    if (UiSpinButtonText) UiSpinButtonText->set_text(ready_label_);
+    show_text(UiSpinButtonText, ready_label_);
     return true;
 }
 

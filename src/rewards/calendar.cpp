@@ -36,7 +36,7 @@ void reward_daily::RewClick() {
         save().add(calendar_days[a].counter, calendar_days[a].amount);
         save().add(keys::reward_day);
     }
-    if (Gold) Gold->play();
+    play(Gold);
     Onstart();
 }
 

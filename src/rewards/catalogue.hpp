@@ -30,7 +30,7 @@ inline constexpr int banner_count = int(std::size(banner_names));
 
 // Banner 0 is free and the next two are sold. Each of the others is made of pieces: those of kind k make banner k + 2.
 inline constexpr int sold_banners = 2;
-inline constexpr int piece_kinds = banner_count - 1 - sold_banners;
+
 inline constexpr int pieces_per_banner = 10;
 
 struct OrbKind {

@@ -119,7 +119,7 @@ void CHEST_MNG::start() {
 void CHEST_MNG::update() {
     e = show_steps_left(keys::magic_chest_steps, magicconttxt, magiclocker);
     f = show_steps_left(keys::history_chest_steps, historyconttxt, historylocker);
-    if (textquestchest) textquestchest->set_text(d >= 1 ? open_label : "صندوق را ندارید");
+    show_text(textquestchest, d >= 1 ? open_label : "صندوق را ندارید");
     if (!update_clock()) start_refund();
 }
 
@@ -130,35 +130,35 @@ void CHEST_MNG::on_disable() {
 
 void CHEST_MNG::OnStart() {
     d = save().get(keys::quest_chests);
-    if (textcount) textcount->set_number(d);
+    show_number(textcount, d);
 }
 
 void CHEST_MNG::SawRew() {
     for (std::size_t i = 0; i < bar_count; ++i) {
         const int count = save().get(counter_of(drops::collection[i]));
         if (bars[i]) bars[i]->set_fill_amount(float(count) / float(cap_of(drops::collection[i])));
-        if (bar_texts[i]) bar_texts[i]->set_number(count);
+        show_number(bar_texts[i], count);
     }
 }
 
 int CHEST_MNG::show_steps_left(const IntKey& counter, Text* label, const Ref<SceneObject>& locker) const {
     const int left = step_count - std::max(save().get(counter), 0);
-    if (label) label->set_number(left);
+    show_number(label, left);
     if (left <= 0) locker.activate();
     return left;
 }
 
 void CHEST_MNG::show_reward(int picture, std::string_view count, std::string_view message, std::string_view name) {
-    auto* image = rew ? rew->get<Image>() : nullptr;
+    auto* image = rew.component<Image>();
     if (image && std::size_t(picture) < rewimg.size()) image->sprite = rewimg[std::size_t(picture)];
-    if (text1) text1->set_text(count);
-    if (text2) text2->set_text(message);
-    if (textnickname) textnickname->set_text(name);
+    show_text(text1, count);
+    show_text(text2, message);
+    show_text(textnickname, name);
     basepanel.activate();
 }
 
 void CHEST_MNG::refuse() const {
-    if (error) error->play();
+    play(error);
 }
 
 // Openings

@@ -59,9 +59,9 @@ void fortunewheel::grant(const WheelPiece& piece) {
 
 void fortunewheel::pay(const IntKey& counter, int amount, Sprite picture) {
     save().add(counter, amount);
-    if (Gold) Gold->play();
+    play(Gold);
     if (prize_picture) prize_picture->sprite = picture;
-    if (prize_amount) prize_amount->set_number(amount);
+    show_number(prize_amount, amount);
     on_won.fire();
 }
 
@@ -71,7 +71,7 @@ void pieceinventory::describe(Schema<pieceinventory>& schema) {
 }
 
 void pieceinventory::OnStart() {
-    if (bannerpiece) bannerpiece->set_text(fmt::format("دارایی : {}", save().get(keys::wheel_banner_pieces)));
+    show_text(bannerpiece, fmt::format("دارایی : {}", save().get(keys::wheel_banner_pieces)));
 }
 
 }  // namespace razmgah

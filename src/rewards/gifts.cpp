@@ -43,7 +43,7 @@ void gift::redeem(const PromoCode& promo) {
     save().add(keys::coin, promo.coins);
     save().add(keys::gem, promo.gems);
     if (promo.level > 0) save().set(keys::player_level, promo.level);
-    if (auto* message = textdisplay ? textdisplay->get<Text>() : nullptr) {
+    if (auto* message = textdisplay.component<Text>()) {
         message->set_text(promo.message);
         message->color = confirmed;
     }

@@ -43,7 +43,7 @@ void ChoicePanel<unlockable>::show_chosen(int chosen) {
     if (chosen < 0 || chosen > int(unlockable)) return;
     for (std::size_t entry = 0; entry <= unlockable; ++entry) {
         const bool is_chosen = int(entry) == chosen;
-        if (labels[entry]) labels[entry]->set_text(is_chosen ? "انتخاب شده" : "انتخاب");
+        show_text(labels[entry], is_chosen ? "انتخاب شده" : "انتخاب");
         marks[entry].set_active(is_chosen);
     }
 }
@@ -107,12 +107,12 @@ void banner::bannerset(int number) {
 void banner::buy(int number) {
     const auto& [currency, price] = banner_prices[number - 1];
     if (save().get(currency) < price) {
-        if (errorsnd) errorsnd->play();
+        play(errorsnd);
         return;
     }
     save().add(currency, -price);
     save().set(keys::banner_bought(number), true);
-    if (successnd) successnd->play();
+    play(successnd);
     OnStart();
 }
 
@@ -147,7 +147,7 @@ void PlayerBadge::late_update() {
         banner_number = save().get(keys::banner);
         title_number = save().get(keys::title);
     }
-    if (title) title->set_text(title_name(title_number));
+    show_text(title, title_name(title_number));
     if (picture && (!picture->sprite || pictured_ != banner_number)) {
         picture->sprite = engine().art().find(banner_sprite(banner_number));
         pictured_ = banner_number;

@@ -67,9 +67,9 @@ void CoinManager::start() {
 }
 
 void CoinManager::update() {
-    if (text) text->set_number(save().get(keys::coin));
-    if (text2) text2->set_number(save().get(keys::skill_points));
-    if (text3) text3->set_number(save().get(keys::gem));
+    show_number(text, save().get(keys::coin));
+    show_number(text2, save().get(keys::skill_points));
+    show_number(text3, save().get(keys::gem));
 }
 
 void CoinManager::drop_for_kill(int world) {

@@ -48,7 +48,7 @@ void gamemanager::endgame() {
     if (auto* level = scene().find<newmode_mng>()) level->ending();
     losepanel.activate();
     mainsnd.deactivate();
-    if (losesnd) losesnd->play();
+    play(losesnd);
     gamehasended = true;
     after(restartDelay, [this] { restart(); });
 }
@@ -67,12 +67,12 @@ void gamemanager::reseter() {
 }
 
 void gamemanager::SLOW() {
-    if (slowmo) slowmo->play();
+    play(slowmo);
 }
 
 void gamemanager::PLSTOP() {
     player = scene().find_tagged(tags::player);
-    if (auto* steps = player ? player->get<WalkandRunSND>() : nullptr) steps->stop();
+    if (auto* steps = player.component<WalkandRunSND>()) steps->stop();
 }
 
 void gamemanager::PLMOVE() {

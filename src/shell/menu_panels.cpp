@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/clock/random.hpp"
-#include "platform/scene/entry.hpp"
+#include "platform/core/entry.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
 #include "platform/ui/image.hpp"
@@ -91,7 +91,7 @@ void manupanelcode::circleselect(int circle) {
         entry(BT, page).set_active(page == circle);
     }
     if (basepic) basepic->sprite = entry(sprpic, circle);
-    if (basetxt) basetxt->set_text(tips[circle]);
+    show_text(basetxt, tips[circle]);
 }
 
 void manupanelcode::turn_page() {

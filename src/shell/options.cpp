@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/entry.hpp"
 #include "platform/drawing/particle_emitter.hpp"
-#include "platform/scene/entry.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"

@@ -124,7 +124,7 @@ void backbtnmenu::update() {
     if (!engine().input().back_pressed()) return;
     panelActive.activate();
     panelDActive.deactivate();
-    if (AUDIO) AUDIO->play();
+    play(AUDIO);
 }
 
 }  // namespace razmgah

@@ -34,7 +34,7 @@ void SceneFader::describe(Schema<SceneFader>& schema) {
     schema.operation("fadeout", &SceneFader::fadeout);
     schema.operation("Exitgame", &SceneFader::Exitgame);
     schema.operation("ResetALLS", &SceneFader::ResetALLS);
-    schema.operation("ersal", [](SceneFader& self) { self.ersal(); });
+    schema.operation("ersal", &SceneFader::ersal);
 }
 
 void SceneFader::start() {

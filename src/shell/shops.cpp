@@ -19,13 +19,13 @@ bool StoreMain::purchase(int price, const IntKey& counter) {
     if (save().get(keys::coin) < price) {
         succes.deactivate();
         error.activate();
-        if (errorsnd) errorsnd->play();
+        play(errorsnd);
         return false;
     }
     save().add(counter);
     coin = save().add(keys::coin, -price);
     succes.activate();
-    if (successnd) successnd->play();
+    play(successnd);
     return true;
 }
 
@@ -45,13 +45,13 @@ void SHOP_FOOD::describe(Schema<SHOP_FOOD>& schema) {
 void SHOP_FOOD::buy(const Meal& meal) {
     coin = save().get(keys::coin);
     if (coin < meal.price) {
-        if (error) error->play();
+        play(error);
         on_refused.fire();
         return;
     }
     coin = save().add(keys::coin, -meal.price);
     player = scene().find_tagged(tags::player);
-    if (auto* hero = player ? player->get<Hero_Movement>() : nullptr) {
+    if (auto* hero = player.component<Hero_Movement>()) {
         hero->starthealth += meal.health;
         hero->heal_by(meal.health);
     }

@@ -5,6 +5,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/clock/random.hpp"
+#include "platform/core/entry.hpp"
 #include "platform/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/scene/schema.hpp"
@@ -16,10 +17,6 @@ namespace razmgah {
 namespace {
 
 constexpr std::string_view quiet_states[] = {"Idle", "dodge", "dodgeback", "Die", "Attack1", "Attack2", "Attack3"};
-
-void play_entry(const std::vector<Ref<AudioSource>>& sources, std::size_t index) {
-    if (index < sources.size() && sources[index]) sources[index]->play();
-}
 
 }  // namespace
 
@@ -115,13 +112,13 @@ void WalkandRunSND::stop() {
 }
 
 void WalkandRunSND::shieldsound() {
-    play_entry(shieldsnd, 0);
+    play(entry(shieldsnd, 0));
 }
 
 void WalkandRunSND::dashsound() {
-    play_entry(dashsnd, 0);
+    play(entry(dashsnd, 0));
     const int hero = selected_hero(save());
-    if (hero == heroes::omid || hero == heroes::arash || hero == heroes::arsalan) play_entry(dashsnd, 1);
+    if (hero == heroes::omid || hero == heroes::arash || hero == heroes::arsalan) play(entry(dashsnd, 1));
 }
 
 void shield_snd::describe(Schema<shield_snd>& schema) {
@@ -145,7 +142,7 @@ void playsound::describe(Schema<playsound>& schema) {
 }
 
 void playsound::Play() {
-    if (playmeee) playmeee->play();
+    play(playmeee);
 }
 
 }  // namespace razmgah

@@ -43,7 +43,7 @@ void checkpoint::on_trigger_enter(Collider& other) {
     if (!other.object().has_tag(tags::player)) return;
     if (gm) gm->lastcheckpoinpos = object().world_position();
     if (a != 0) return;
-    if (onfirsttouchsnd) onfirsttouchsnd->play();
+    play(onfirsttouchsnd);
     a = 1;
     on_first_touch.fire();
 }

@@ -69,7 +69,7 @@ void collision::on_collision_enter(Collider& other) {
     if (!is_player(other) || !canRunAudio) return;
     if (tick2) tick2->set_enabled(true);
     canRunAudio = false;
-    if (tick) tick->play();
+    play(tick);
     object().destroy();
 }
 
@@ -93,7 +93,7 @@ void teleport_on_climb::describe(Schema<teleport_on_climb>& schema) {
 void teleport_on_climb::on_trigger_enter(Collider& other) {
     if (!is_player(other) || !destination1) return;
     other.object().set_world_position(destination1->world_position());
-    if (teleportsong) teleportsong->play();
+    play(teleportsong);
 }
 
 void collisionhide::describe(Schema<collisionhide>& schema) {
@@ -108,13 +108,13 @@ void collisionhide::on_trigger_enter(Collider& other) {
     hidden_ = &other.object();
     hidden_->layer = layers::evading;
     if (bushout) bushout->stop();
-    if (bush) bush->play();
+    play(bush);
     if (hideui) hideui->set_trigger("tg1");
 }
 
 void collisionhide::on_trigger_exit(Collider& other) {
     if (hidden_ != &other.object()) return;
-    if (bushout) bushout->play();
+    play(bushout);
     hidden_->layer = layers::enemy;
     hidden_ = nullptr;
     if (hideui) hideui->set_trigger("tg2");

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/scene/entry.hpp"
+#include "platform/core/entry.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
@@ -34,7 +34,7 @@ const Gate gates[] = {
 
 void show_counts(const SaveStore& save, std::span<const Ref<Text>> texts, std::initializer_list<IntKey> counters) {
     for (int i = 0; const IntKey& counter : counters) {
-        if (Text* text = entry(texts, i++)) text->set_number(save.get(counter));
+        show_number(entry(texts, i++), save.get(counter));
     }
 }
 

@@ -167,13 +167,10 @@ SceneObject* newmode_mng::build_at_marker(Template piece) {
 }
 
 void newmode_mng::ending() {
-    const auto show = [this](Text* text, const IntKey& key) {
-        if (text) text->set_number(save().get(key));
-    };
-    show(pointscoretxt, keys::run_points);
-    if (world >= 1 && world <= last_scored_world) show(worldscore, keys::world_kills(world));
-    show(killscorebest, keys::kills);
-    show(highscoretxt, keys::high_score);
+    show_number(pointscoretxt, save().get(keys::run_points));
+    if (world >= 1 && world <= last_scored_world) show_number(worldscore, save().get(keys::world_kills(world)));
+    show_number(killscorebest, save().get(keys::kills));
+    show_number(highscoretxt, save().get(keys::high_score));
 }
 
 void newmode_mng::ResetALL() {
@@ -186,7 +183,7 @@ void newmode_mng::ResetALL() {
 void newmode_mng::change_music(SceneObject* rising, SceneObject* falling, SceneObject* finisher) {
     if (rising) rising->activate();
     if (falling) falling->deactivate();
-    if (auto* event = finisher ? finisher->get<DoEvent>() : nullptr) event->set_enabled(true);
+    if (auto* event = finisher.component<DoEvent>()) event->set_enabled(true);
 }
 
 void newmode_mng::talk_to(Npc npc) {
@@ -197,7 +194,7 @@ void newmode_mng::talk_to(Npc npc) {
 }
 
 void newmode_mng::deleterdone() {
-    if (auto* trigger = deleter ? deleter->get<BoxCollider>() : nullptr) trigger->set_enabled(false);
+    if (auto* trigger = deleter.component<BoxCollider>()) trigger->set_enabled(false);
 }
 
 void newmode_event::describe(Schema<newmode_event>& schema) {

@@ -64,7 +64,7 @@ void hold_door::start() {
 void hold_door::on_pointer_down() {
     pose_player("dor");
     pointerDown = true;
-    if (magicopen) magicopen->play();
+    play(magicopen);
 }
 
 void hold_door::Reset() {
@@ -89,7 +89,7 @@ void hold_door::UporDown() {
 }
 
 void hold_door::pose_player(std::string_view trigger) const {
-    if (auto* animator = player ? player->get<Animator>() : nullptr) animator->set_trigger(trigger);
+    if (auto* animator = player.component<Animator>()) animator->set_trigger(trigger);
 }
 
 void animator_trigger_this::describe(Schema<animator_trigger_this>& schema) {
@@ -110,7 +110,7 @@ void animator_trigger_this::animatoroff() {
 void animator_trigger_this::send(std::string_view trigger) {
     if (planimation == "t") {
         pl = scene().find_tagged(tags::player);
-        THISAN = pl ? pl->get<Animator>() : nullptr;
+        THISAN = pl.component<Animator>();
     }
     if (THISAN) THISAN->set_trigger(trigger);
 }
@@ -128,7 +128,7 @@ void elevator_mng::Elevstart() {
 }
 
 void elevator_mng::GoUp() {
-    if (auto* relay = elevUI ? elevUI->get<animator_trigger_this>() : nullptr) relay->ANIMTG1();
+    if (auto* relay = elevUI.component<animator_trigger_this>()) relay->ANIMTG1();
     elevui.deactivate();
 }
 

@@ -95,14 +95,14 @@ void statistics::describe(Schema<statistics>& schema) {
 void statistics::start() {
     for (std::size_t i = 0; i < line_count; ++i) {
         if (lines[i].key) counts[i] = save().get(*lines[i].key, counts[i]);
-        if (texts[i]) texts[i]->set_number(counts[i]);
+        show_number(texts[i], counts[i]);
     }
     update();
 }
 
 void statistics::update() {
     a = save().get(keys::play_time, a);
-    if (timeplay) timeplay->set_text(play_time_text(a));
+    show_text(timeplay, play_time_text(a));
 }
 
 }  // namespace razmgah

@@ -7,7 +7,7 @@
 #include "heroes/hero_combat.hpp"
 #include "heroes/powers.hpp"
 #include "platform/clock/random.hpp"
-#include "platform/scene/entry.hpp"
+#include "platform/core/entry.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
@@ -27,7 +27,7 @@ constexpr float rest_seconds = 5;
 
 WAVEMANAGER* find_manager(const Scene& scene, Ref<SceneObject>& holder) {
     holder = scene.find_tagged(tags::waves);
-    return holder ? holder->get<WAVEMANAGER>() : nullptr;
+    return holder.component<WAVEMANAGER>();
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void WAVEMANAGER::start() {
 void WAVEMANAGER::update() {
     if (changestate != 0 && count == saturating_add(changestate, 1)) bring_back_normal_hero();
     for (Text* counter : {wavecounter.get(), wavecounter1.get()}) {
-        if (counter) counter->set_number(count);
+        show_number(counter, count);
     }
     full = addtowave;
     if (addtowave < 1) return;
@@ -188,8 +188,8 @@ void survivalhighscore::update() {
         alltimerecord = thisroundrecord;
         save().set(keys::high_score, alltimerecord);
     }
-    if (recnow) recnow->set_number(thisroundrecord);
-    if (alltimerec) alltimerec->set_number(alltimerecord);
+    show_number(recnow, thisroundrecord);
+    show_number(alltimerec, alltimerecord);
 }
 
 void EvilGuise::describe(Schema<EvilGuise>& schema) {

@@ -28,10 +28,7 @@ protected:
     std::pair<Rect, Rect> extent(std::size_t first = 0, std::size_t count = std::dynamic_extent) {
         if (const auto calls = batch.finish(); !calls.back().vertices.empty()) last_call = calls.back();
         batch.clear();
-        const auto grown = [](Rect box, Vec2 p) {
-            return Rect{{std::min(box.min.x, p.x), std::min(box.min.y, p.y)},
-                        {std::max(box.max.x, p.x), std::max(box.max.y, p.y)}};
-        };
+        const auto grown = [](Rect box, Vec2 point) { return joined(box, {point, point}); };
         const Rect none{{1e6, 1e6}, {-1e6, -1e6}};
         std::pair boxes{none, none};
         for (const Vertex& vertex : std::span(last_call.vertices).subspan(first, count)) {

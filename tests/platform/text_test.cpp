@@ -16,10 +16,7 @@ class InkPainter : public Painter {
 public:
     void triangles(Texture* texture, std::span<const TexturedPoint> points, const Affine&, const Paint&) override {
         Rect uv{points[0].uv, points[0].uv};
-        for (const TexturedPoint& point : points) {
-            uv.min = {std::min(uv.min.x, point.uv.x), std::min(uv.min.y, point.uv.y)};
-            uv.max = {std::max(uv.max.x, point.uv.x), std::max(uv.max.y, point.uv.y)};
-        }
+        for (const TexturedPoint& point : points) uv = joined(uv, {point.uv, point.uv});
         quads.emplace_back(texture, uv);
     }
     void push_clip(const Rect&) override {}

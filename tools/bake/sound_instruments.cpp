@@ -191,12 +191,7 @@ constexpr Instrument instruments[] = {
 }  // namespace
 
 const Instrument& find_instrument(const Node& name) {
-    Names known;
-    for (const Instrument& instrument : instruments) {
-        if (instrument.name == name.text()) return instrument;
-        known.emplace_back(instrument.name);
-    }
-    name.fail_unknown("instrument", known);
+    return instruments[name.index_in(instruments, "instrument")];
 }
 
 }  // namespace razmgah

@@ -7,18 +7,9 @@ namespace {
 
 using Test = Machine::Condition::Test;
 
-template <class Item>
-std::size_t index_of(const std::vector<Item>& items, const Node& name, std::string_view kind) {
-    const auto found = std::ranges::find(items, name.text(), &Item::name);
-    if (found != items.end()) return std::size_t(found - items.begin());
-    Names known;
-    for (const Item& item : items) known.push_back(item.name);
-    name.fail_unknown(kind, known);
-}
-
 // "end", "NAME", "not NAME", "NAME > 1" or "NAME < 1".
 Machine::Condition parse_condition(const Machine& machine, const std::vector<Node>& words, const Node& place) {
-    const auto parameter = [&](const Node& name) { return index_of(machine.parameters, name, "trigger or value"); };
+    const auto parameter = [&](const Node& name) { return name.index_in(machine.parameters, "trigger or value"); };
     if (words.size() == 1 && words[0].text() == "end") return {Test::clip_ended};
     if (words.size() == 1) return {Test::set, parameter(words[0])};
     if (words.size() == 2 && words[0].text() == "not") return {Test::clear, parameter(words[1])};
@@ -39,7 +30,7 @@ std::vector<Machine::Transition> parse_transitions(const Machine& machine, const
             }
         }
         Machine::Transition& transition = parsed.emplace_back();
-        transition.to = index_of(machine.states, target, "state");
+        transition.to = target.index_in(machine.states, "state");
         for (const auto& words : clauses) {
             const auto& condition = transition.conditions.emplace_back(parse_condition(machine, words, when));
             transition.takes_trigger |=
@@ -64,12 +55,12 @@ void set_clip(Machine::State& state, std::shared_ptr<const Clip> clip, const Nod
 void parse_state(Machine& machine, Machine::State& state, const Node& node) {
     node.allow_keys({"clip", "speed", "speed_by", "fade", "hold", "final", "clear", "tracks", "events", "go"});
     state.speed = node.number_or("speed", state.speed);
-    if (node["speed_by"]) state.speed_parameter = index_of(machine.parameters, node["speed_by"], "number");
+    if (node["speed_by"]) state.speed_parameter = node["speed_by"].index_in(machine.parameters, "number");
     state.fade = node.number_or("fade", state.fade);
     state.hold = node.number_or("hold", state.hold);
     state.is_final = node["final"] && node["final"].flag();
     for (const Node& trigger : node["clear"].items()) {
-        state.clears.push_back(index_of(machine.parameters, trigger, "trigger"));
+        state.clears.push_back(trigger.index_in(machine.parameters, "trigger"));
     }
     state.transitions = parse_transitions(machine, node["go"]);
 }

@@ -21,11 +21,7 @@ Skeleton Skeleton::parse(const std::string& name, const Node& node) {
 }
 
 std::size_t Skeleton::bone_index(const Node& bone_name) const {
-    const auto found = std::ranges::find(bones, bone_name.text(), &Bone::name);
-    if (found != bones.end()) return std::size_t(found - bones.begin());
-    Names known;
-    for (const Bone& bone : bones) known.push_back(bone.name);
-    bone_name.fail_unknown("bone", known);
+    return bone_name.index_in(bones, "bone");
 }
 
 void Skeleton::place_bones(const Pose& pose, std::vector<Affine>& placed) const {

@@ -3,7 +3,7 @@
 #include "platform/audio/audio.hpp"
 #include "platform/audio/voice.hpp"
 #include "platform/engine.hpp"
-#include "platform/scene/registry.hpp"
+#include "platform/scene/schema.hpp"
 
 namespace razmgah {
 namespace {
@@ -16,10 +16,6 @@ float nearness(float apart, float range) {
 }
 
 }  // namespace
-
-void register_audio(Registry& registry) {
-    registry.add<AudioSource>("AudioSource");
-}
 
 void AudioSource::describe(Schema<AudioSource>& schema) {
     schema.field("clip", &AudioSource::clip);

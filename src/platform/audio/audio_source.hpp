@@ -6,10 +6,7 @@
 
 namespace razmgah {
 
-class Registry;
 struct Voice;
-
-void register_audio(Registry& registry);
 
 // A one-shot goes on to its end when its object is hidden or destroyed; a loop stops with its object.
 class AudioSource : public Component {
@@ -40,5 +37,10 @@ public:
 private:
     std::shared_ptr<Voice> voice_;
 };
+
+// For a source that content may have left out.
+inline void play(AudioSource* source) {
+    if (source) source->play();
+}
 
 }  // namespace razmgah

@@ -80,7 +80,6 @@ void VirtualCamera::describe(Schema<VirtualCamera>& schema) {
     schema.field("follow", &VirtualCamera::follow);
     schema.field("field_of_view", &VirtualCamera::field_of_view);
     schema.field("bounds", &VirtualCamera::bounds);
-    schema.operation("set_priority", &VirtualCamera::set_priority);
 }
 
 void VirtualCamera::track() {

@@ -39,7 +39,6 @@ public:
     static void describe(Schema<VirtualCamera>& schema);
 
     void track();
-    void set_priority(int value) { priority = value; }
 
     int priority = 0;
     Ref<SceneObject> follow;  // without one, or without a Framing, the camera stays where it is

@@ -55,6 +55,17 @@ public:
     // The place of this node's text among `options`.
     std::size_t choice(std::string_view kind, std::initializer_list<std::string_view> options) const;
 
+    // The place of the item whose `name` is this node's text.
+    template <class Items>
+    std::size_t index_in(const Items& items, std::string_view kind) const {
+        for (std::size_t i = 0; i < std::size(items); ++i) {
+            if (items[i].name == text()) return i;
+        }
+        Names known;
+        for (const auto& item : items) known.emplace_back(item.name);
+        fail_unknown(kind, known);
+    }
+
     // New values that report this node's file and line.
     Node with_text(std::string text) const;
     Node with_items(std::vector<Node> items) const;

@@ -1,6 +1,13 @@
 #include "platform/core/math.hpp"
 
+#include <limits>
+
 namespace razmgah {
+
+int saturating_add(int a, int b) {
+    using Limits = std::numeric_limits<int>;
+    return int(std::clamp<long long>(static_cast<long long>(a) + b, Limits::min(), Limits::max()));
+}
 
 Vec2 normalized(Vec2 v) {
     const float size = length(v);

@@ -21,6 +21,9 @@ constexpr float clamp01(float value) {
     return value > 0 ? std::min(value, 1.0F) : 0.0F;  // written so that NaN gives 0
 }
 
+// a + b, stopping at the ends of the int range.
+int saturating_add(int a, int b);
+
 struct Vec2 {
     float x = 0;
     float y = 0;
@@ -68,6 +71,12 @@ struct Rect {
     }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
+
+// The smallest rectangle around both.
+constexpr Rect joined(const Rect& a, const Rect& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
 
 // Maps a point p to origin + p.x * x_axis + p.y * y_axis.
 struct Affine {

@@ -81,10 +81,7 @@ WindowEvents poll_window_events(Engine& engine) {
         switch (event.type) {
             case SDL_QUIT: happened.quit = true; break;
             case SDL_APP_WILLENTERBACKGROUND: happened.focus_lost = true; break;
-            case SDL_WINDOWEVENT:
-                happened.resized |= event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
-                happened.focus_lost |= event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
-                break;
+            case SDL_WINDOWEVENT: happened.focus_lost |= event.window.event == SDL_WINDOWEVENT_FOCUS_LOST; break;
             case SDL_KEYDOWN: input.key_down(without_twins(event.key.keysym.scancode)); break;
             case SDL_KEYUP: input.key_up(without_twins(event.key.keysym.scancode)); break;
             case SDL_TEXTINPUT: input.type(event.text.text); break;

@@ -8,7 +8,7 @@ class Engine;
 // What whoever runs the window must act on.
 struct WindowEvents {
     bool quit = false;
-    bool resized = false;
+
     bool focus_lost = false;  // every finger and key has been let go
 };
 

@@ -4,13 +4,9 @@
 
 #include "platform/engine.hpp"
 #include "platform/physics/physics.hpp"
-#include "platform/scene/registry.hpp"
+#include "platform/scene/schema.hpp"
 
 namespace razmgah {
-
-void register_paths(Registry& registry) {
-    registry.add<Seeker>("Seeker");
-}
 
 void Seeker::describe(Schema<Seeker>& schema) {
     schema.field("obstacles", &Seeker::obstacles);

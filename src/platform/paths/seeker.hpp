@@ -8,10 +8,6 @@
 
 namespace razmgah {
 
-class Registry;
-
-void register_paths(Registry& registry);
-
 class Seeker : public Component {
 public:
     static void describe(Schema<Seeker>& schema);

@@ -14,11 +14,6 @@ void fill_proxy(b2DistanceProxy& proxy, Vertices& storage, const Convex& shape) 
 
 }  // namespace
 
-Rect joined(const Rect& a, const Rect& b) {
-    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
-}
-
 Convex Convex::box(const Rect& rect, const Affine& place) {
     return {{place.point(rect.min), place.point({rect.max.x, rect.min.y}), place.point(rect.max),
              place.point({rect.min.x, rect.max.y})},

@@ -40,7 +40,4 @@ struct RayEntry {
 // `direction` has length 1. A ray that starts inside enters at distance 0.
 std::optional<RayEntry> ray_entry(const Convex& shape, Vec2 origin, Vec2 direction, float reach);
 
-// The smallest rectangle around both.
-Rect joined(const Rect& a, const Rect& b);
-
 }  // namespace razmgah

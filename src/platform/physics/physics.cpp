@@ -40,15 +40,6 @@ std::optional<RayHit> first_hit(std::span<Collider* const> colliders, Vec2 origi
 
 }  // namespace
 
-void register_physics(Registry& registry) {
-    registry.add<Rigidbody>("Rigidbody");
-    registry.add<BoxCollider>("BoxCollider");
-    registry.add<CircleCollider>("CircleCollider");
-    registry.add<CapsuleCollider>("CapsuleCollider");
-    registry.add<PolygonCollider>("PolygonCollider");
-    registry.add<OneWayPlatform>("OneWayPlatform");
-}
-
 struct Physics::State {
     LayerMatrix matrix;
     // The running ones, in the order in which they were switched on.

@@ -11,8 +11,6 @@ class Content;
 class Node;
 class Registry;
 
-void register_physics(Registry& registry);
-
 struct RayHit {
     Collider* collider;
     Vec2 point;

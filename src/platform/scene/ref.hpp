@@ -43,6 +43,12 @@ public:
     }
     void activate() const { set_active(true); }
     void deactivate() const { set_active(false); }
+    // The object's component of that class; none if the object is gone or has none.
+    template <class Part>
+    Part* component() const {
+        const T* target = get();
+        return target ? target->template get<Part>() : nullptr;
+    }
 
 private:
     T* target_ = nullptr;

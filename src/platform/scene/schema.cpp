@@ -3,23 +3,6 @@
 #include <fmt/core.h>
 
 namespace razmgah {
-namespace {
-
-template <class Member>
-const Member* find_named(const std::vector<Member>& members, std::string_view name) {
-    const auto found = std::ranges::find(members, name, &Member::name);
-    return found == members.end() ? nullptr : &*found;
-}
-
-template <class Member>
-const Member& require_named(const std::vector<Member>& members, const Node& name, const std::string& kind) {
-    if (const Member* found = find_named(members, name.text())) return *found;
-    Names known;
-    for (const Member& member : members) known.push_back(member.name);
-    name.fail_unknown(kind, known);
-}
-
-}  // namespace
 
 void Field::load(Component& component, const Node& node, const Binding& binding) const {
     if (type) {
@@ -40,15 +23,11 @@ Call Operation::bind(const Node& argument, const Binding& binding, const Node& p
 }
 
 const Field& ComponentType::field(const Node& field_name) const {
-    return require_named(fields, field_name, name + " field");
+    return fields[field_name.index_in(fields, name + " field")];
 }
 
 const Operation& ComponentType::operation(const Node& operation_name) const {
-    return require_named(operations, operation_name, name + " operation");
-}
-
-const Operation* ComponentType::find_operation(std::string_view operation_name) const {
-    return find_named(operations, operation_name);
+    return operations[operation_name.index_in(operations, name + " operation")];
 }
 
 Component* ComponentType::on(const SceneObject& object) const {

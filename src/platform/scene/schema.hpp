@@ -71,7 +71,7 @@ struct ComponentType {
     // These fail with the nearest valid name.
     const Field& field(const Node& field_name) const;
     const Operation& operation(const Node& operation_name) const;
-    const Operation* find_operation(std::string_view operation_name) const;
+
     // The component of exactly this type on an object.
     Component* on(const SceneObject& object) const;
 };
@@ -92,13 +92,13 @@ protected:
         add(name, field_type<M>, [member](Component& component) -> void* { return &(component.*member); });
     }
 
-    template <class A>
-    void add_method(std::string_view name, void (Component::*method)(A)) {
-        add(name, [method](const Node& node, const Binding& binding) -> Call {
+    template <class A, class Action>
+    void add_with_argument(std::string_view name, Action action) {
+        add(name, [action](const Node& node, const Binding& binding) -> Call {
             using Plain = std::remove_cvref_t<A>;
             std::conditional_t<std::is_same_v<Plain, std::string_view>, std::string, Plain> argument{};
             read(node, argument, binding);
-            return [method, argument](Component& component) { (component.*method)(argument); };
+            return [action, argument](Component& component) { std::invoke(action, component, argument); };
         });
     }
 
@@ -128,6 +128,14 @@ public:
         }
     }
 
+    // The same with single letters for names: lettered_fields(&T::slots, 'a') makes "a", "b", ...
+    template <class M, std::size_t count>
+    void lettered_fields(std::array<M, count> T::*member, char first_letter) {
+        for (std::size_t i = 0; i < count; ++i) {
+            field_at<M>(std::string(1, char(first_letter + i)), [member, i](T& self) { return &(self.*member)[i]; });
+        }
+    }
+
     // A field that is not a direct member; `locate` takes a T& and returns an M*.
     template <class M, class Locate>
     void field_at(std::string_view name, Locate locate) {
@@ -140,17 +148,29 @@ public:
         add(name, static_cast<void (Component::*)()>(method));
     }
 
+    template <class Owner>
+    void operation(std::string_view name, TimedRoutine (Owner::*routine)()) {
+        operation(name, [routine](T& self) { (self.*routine)(); });
+    }
+
     // The argument can be of any type that a field can have.
     template <class A, class Owner>
     void operation(std::string_view name, void (Owner::*method)(A)) {
         static_assert(std::is_base_of_v<Owner, T>);
-        add_method(name, static_cast<void (Component::*)(A)>(method));
+        add_with_argument<A>(name, static_cast<void (Component::*)(A)>(method));
     }
 
     // Anything callable with a T&: this is how one function is registered under a family of names.
     template <std::invocable<T&> Action>
     requires(!std::is_member_function_pointer_v<Action>) void operation(std::string_view name, Action action) {
         add(name, Call([action](Component& self) { action(static_cast<T&>(self)); }));
+    }
+
+    // The same for one that takes a T& and an argument of type A.
+    template <class A, std::invocable<T&, const A&> Action>
+    void operation_taking(std::string_view name, Action action) {
+        add_with_argument<A>(name,
+                             [action](Component& self, const A& argument) { action(static_cast<T&>(self), argument); });
     }
 };
 

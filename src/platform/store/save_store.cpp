@@ -1,14 +1,8 @@
 #include "platform/store/save_store.hpp"
 
-#include <algorithm>
-#include <limits>
+#include "platform/core/math.hpp"
 
 namespace razmgah {
-
-int saturating_add(int a, int b) {
-    using Limits = std::numeric_limits<int>;
-    return int(std::clamp<long long>(static_cast<long long>(a) + b, Limits::min(), Limits::max()));
-}
 
 const SaveStore::Value* SaveStore::find(std::string_view name) const {
     const auto found = values_.find(name);

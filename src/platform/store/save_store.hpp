@@ -44,7 +44,4 @@ private:
     std::unordered_set<std::string_view> unsaved_;  // views of the keys of values_, which are never erased
 };
 
-// a + b, stopping at the ends of the int range.
-int saturating_add(int a, int b);
-
 }  // namespace razmgah

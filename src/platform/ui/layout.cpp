@@ -149,11 +149,6 @@ Frame frame_in(const SceneObject& object, const Rect& cell) {
     return {Affine{.origin = spot} * object.local_transform() * to_centre, size};
 }
 
-Rect united(const Rect& a, const Rect& b) {
-    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
-}
-
 class Walk {
 public:
     explicit Walk(LayoutFor purpose) : purpose_(purpose) {}
@@ -204,7 +199,7 @@ private:
         frames.reserve(children.size());
         Rect content;
         for (const Child& child : children) {
-            content = united(content, frames.emplace_back(frame_in(*child.object, child.cell)).bounds());
+            content = joined(content, frames.emplace_back(frame_in(*child.object, child.cell)).bounds());
         }
         view.scroll->set_extent(Rect::around({}, view.size), {content.min - padding.min, content.max + padding.max});
 

@@ -21,7 +21,6 @@ void read(const Node& node, ScrollView::Direction& direction, const Binding& /*b
 void ScrollView::describe(Schema<ScrollView>& schema) {
     schema.field("direction", &ScrollView::direction);
     schema.field("bar_color", &ScrollView::bar_color);
-    schema.operation("scroll_to_start", &ScrollView::scroll_to_start);
 }
 
 void ScrollView::update() {
@@ -40,10 +39,6 @@ void ScrollView::update() {
 void ScrollView::scroll_by(Vec2 distance) {
     offset_ = {std::clamp(offset_.x + distance.x, range_.min.x, range_.max.x),
                std::clamp(offset_.y + distance.y, range_.min.y, range_.max.y)};
-}
-
-void ScrollView::scroll_to_start() {
-    offset_ = velocity_ = {};
 }
 
 void ScrollView::set_extent(const Rect& view, const Rect& content) {

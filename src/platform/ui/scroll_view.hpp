@@ -17,7 +17,6 @@ public:
     // How far the view has moved over the children from where it started.
     Vec2 offset() const { return offset_; }
     void scroll_by(Vec2 distance);
-    void scroll_to_start();
 
     // The UI's side. Both rectangles are in the object's own space, unscrolled.
     void set_extent(const Rect& view, const Rect& content);

@@ -50,6 +50,14 @@ private:
     Fit shrunk_for_;
 };
 
+// For a label that content may have left out.
+inline void show_text(Text* label, std::string_view value) {
+    if (label) label->set_text(value);
+}
+inline void show_number(Text* label, long long value) {
+    if (label) label->set_number(value);
+}
+
 void read(const Node& node, TextAlign& align, const Binding& binding);
 void read(const Node& node, Text::Vertical& vertical, const Binding& binding);
 

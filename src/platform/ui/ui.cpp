@@ -1,12 +1,8 @@
 #include "platform/ui/ui.hpp"
 
 #include "platform/engine.hpp"
-#include "platform/scene/registry.hpp"
 #include "platform/ui/box.hpp"
-#include "platform/ui/image.hpp"
-#include "platform/ui/picker_wheel.hpp"
 #include "platform/ui/scroll_view.hpp"
-#include "platform/ui/text_field.hpp"
 #include "platform/ui/touches.hpp"
 
 namespace razmgah {
@@ -54,22 +50,6 @@ const Text* shown_text(const Placed& placed) {
 }
 
 }  // namespace
-
-void register_ui(Registry& registry) {
-    registry.add<Canvas>("Canvas");
-    registry.add<Box>("Box");
-    registry.add<Group>("Group");
-    registry.add<Stack>("Stack");
-    registry.add<ScrollView>("ScrollView");
-    registry.add<Image>("Image");
-    registry.add<Slider>("Slider");
-    registry.add<Text>("Text");
-    registry.add<TextField>("TextField");
-    registry.add<Button>("Button");
-    registry.add<Joystick>("Joystick");
-    registry.add<PickerWheel>("PickerWheel");
-    registry.add<WheelPiece>("WheelPiece");
-}
 
 Ui::Ui(Engine& engine) : engine_(engine), touches_(std::make_unique<Touches>(engine)) {}
 

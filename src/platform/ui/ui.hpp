@@ -13,11 +13,9 @@ namespace razmgah {
 class Control;
 class Engine;
 class Painter;
-class Registry;
+
 class SceneObject;
 class Touches;
-
-void register_ui(Registry& registry);
 
 // A control on an active canvas, in sight or not.
 struct ControlInfo {

@@ -78,8 +78,8 @@ void Login_check::describe(Schema<Login_check>& schema) {
     schema.operation("Onsignup_login", &Login_check::Onsignup_login);
     schema.operation("LogOut", &Login_check::LogOut);
     schema.operation("clearmsg", &Login_check::clearmsg);
-    schema.operation("login", [](Login_check& self) { self.login(); });
-    schema.operation("signup", [](Login_check& self) { self.signup(); });
+    schema.operation("login", &Login_check::login);
+    schema.operation("signup", &Login_check::signup);
 }
 
 void Login_check::login_btn() {
@@ -163,8 +163,8 @@ void Login_check::LogOut() {
 }
 
 void Login_check::clearmsg() {
-    if (message) message->set_text("");
-    if (smessage) smessage->set_text("");
+    show_text(message, "");
+    show_text(smessage, "");
 }
 
 void checkforlogin::describe(Schema<checkforlogin>& schema) {
@@ -174,7 +174,7 @@ void checkforlogin::describe(Schema<checkforlogin>& schema) {
 }
 
 void checkforlogin::update() {
-    if (playername) playername->set_text(save().get(keys::user));
+    show_text(playername, save().get(keys::user));
     if (!is_signed_in(save())) return;
     start_look.deactivate();
     onhesab.activate();

@@ -1,5 +1,6 @@
 #include "shell/online/leaderboards.hpp"
 
+#include "platform/core/entry.hpp"
 #include "platform/engine.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/save_store.hpp"
@@ -19,11 +20,11 @@ constexpr std::size_t longest_text = 64;
 template <class T>
 T* part_of(const SceneObject& row, std::string_view name) {
     const SceneObject* part = row.find_below(name);
-    return part ? part->get<T>() : nullptr;
+    return part.component<T>();
 }
 
 void write(Text* line, std::string_view text) {
-    if (line) line->set_text(utf8::first(text, longest_text));
+    show_text(line, utf8::first(text, longest_text));
 }
 
 void show(Image* image, Sprite picture) {
@@ -46,8 +47,8 @@ void Leaderboard::describe_board(Schema<T>& schema) {
     schema.field("loading_look", &T::loading_look);
     schema.field("offline_look", &T::offline_look);
     schema.field("empty_look", &T::empty_look);
-    schema.operation("getdata", [](T& self) { self.getdata(); });
-    schema.operation("getpersonaldata", [](T& self) { self.getpersonaldata(); });
+    schema.operation("getdata", &T::getdata);
+    schema.operation("getpersonaldata", &T::getpersonaldata);
     schema.operation("splitPersonalData", &T::splitPersonalData);
     schema.operation("split", &T::split);
 }
@@ -85,8 +86,8 @@ void Leaderboard::splitPersonalData(const std::string& data) {
     show_look(empty_look);
 }
 
-bool Leaderboard::fill_row(const SceneObject& row, std::size_t rank, std::string_view entry) const {
-    const auto fields = razmgah::split(entry, '#');
+bool Leaderboard::fill_row(const SceneObject& row, std::size_t rank, std::string_view fields_text) const {
+    const auto fields = razmgah::split(fields_text, '#');
     const auto number_at = [&](std::size_t index) {
         return index < fields.size() ? parse_wire_number(fields[index]).value_or(-1) : -1;
     };
@@ -104,7 +105,7 @@ bool Leaderboard::fill_row(const SceneObject& row, std::size_t rank, std::string
     const Sprite* banner = getinfo->banner_picture(number_at(titles_ == Titles::with ? 3 : 2));
     if (!banner) return false;
     show(part_of<Image>(row, "Bannerset1"), *banner);
-    show(part_of<Image>(row, "cup"), rank <= cuppicture.size() ? cuppicture[rank - 1] : Sprite());
+    show(part_of<Image>(row, "cup"), entry(cuppicture, int(rank) - 1));
     return true;
 }
 

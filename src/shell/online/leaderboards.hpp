@@ -42,7 +42,7 @@ protected:
     static void describe_board(Schema<T>& schema);
 
 private:
-    bool fill_row(const SceneObject& row, std::size_t rank, std::string_view entry) const;
+    bool fill_row(const SceneObject& row, std::size_t rank, std::string_view fields_text) const;
     void show_look(const SceneObject* look) const;
 
     Titles titles_;

@@ -17,7 +17,7 @@ namespace razmgah {
 namespace {
 
 template <class T>
-const T* entry(const std::vector<T>& list, int number) {
+const T* entry_if_any(const std::vector<T>& list, int number) {
     return number >= 0 && number < std::ssize(list) ? &list[std::size_t(number)] : nullptr;
 }
 
@@ -39,7 +39,7 @@ void getuserinfo::describe(Schema<getuserinfo>& schema) {
         schema.field_at<std::string>(ProfileRecord::field_name(i),
                                      [i](getuserinfo& self) { return &self.downloaded[i]; });
     }
-    schema.operation("ersal", [](getuserinfo& self) { self.ersal(); });
+    schema.operation("ersal", &getuserinfo::ersal);
     schema.operation("onlogin", &getuserinfo::onlogin);
     schema.operation("splitData", &getuserinfo::splitData);
 }
@@ -112,16 +112,16 @@ void getuserinfo::show_honours(const ProfileRecord& record) {
 }
 
 const Sprite* getuserinfo::banner_picture(int number) const {
-    return entry(pictures1, number);
+    return entry_if_any(pictures1, number);
 }
 
 const std::string* getuserinfo::title_text(int number) const {
-    return entry(nick1, number);
+    return entry_if_any(nick1, number);
 }
 
 void GetData::describe(Schema<GetData>& schema) {
     schema.field("url", &GetData::url);
-    schema.operation("getdata", [](GetData& self) { self.getdata(); });
+    schema.operation("getdata", &GetData::getdata);
 }
 
 TimedRoutine GetData::getdata() {
