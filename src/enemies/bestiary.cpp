@@ -6,21 +6,11 @@
 #include "platform/clock/clock.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
-#include "platform/ui/controls.hpp"
-#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/keys/progress.hpp"
+#include "shell/widgets.hpp"
 
 namespace razmgah {
-namespace {
-
-void offer_arrow(const SceneObject* arrow, bool usable) {
-    if (!arrow) return;
-    if (auto* image = arrow->get<Image>()) image->color = Color::hex(usable ? 0xFFFFFF : 0x260F0A);
-    if (auto* button = arrow->get<Button>()) button->interactable = usable;
-}
-
-}  // namespace
 
 void ENEMY_INFO::describe(Schema<ENEMY_INFO>& schema) {
     schema.field("Activepanel", &ENEMY_INFO::Activepanel);
@@ -55,12 +45,12 @@ void ENEMY_INFO::conceal(std::size_t gated_world) {
     for (Rig* picture : pictures[gated_world]) {
         if (picture) picture->color = Color::hex(0x000000);
     }
-    for (const auto& veil : veils[gated_world]) veil.activate();
+    set_all_active(veils[gated_world], true);
 }
 
 void ENEMY_INFO::update() {
-    offer_arrow(left, Activepanel != 0);
-    offer_arrow(right, Activepanel != page_count - 1);
+    set_arrow_usable(left, Activepanel != 0);
+    set_arrow_usable(right, Activepanel != page_count - 1);
 }
 
 void ENEMY_INFO::turn(int step) {
@@ -70,13 +60,11 @@ void ENEMY_INFO::turn(int step) {
 }
 
 void ENEMY_INFO::show_page(int index) {
-    for (const auto& part : pages[std::size_t(index)]) part.activate();
+    set_all_active(pages[std::size_t(index)], true);
 }
 
 void ENEMY_INFO::ENRESET() {
-    for (const auto& page : pages) {
-        for (const auto& part : page) part.deactivate();
-    }
+    for (const auto& page : pages) set_all_active(page, false);
 }
 
 void ENEMY_INFO::NormalTime() {

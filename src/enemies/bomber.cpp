@@ -4,11 +4,10 @@
 #include "enemies/ranged_enemy.hpp"
 #include "heroes/hero_movement.hpp"
 #include "platform/core/log.hpp"
-#include "platform/engine.hpp"
-#include "platform/physics/physics.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
+#include "shell/contacts.hpp"
 #include "shell/keys/run.hpp"
 #include "shell/layers.hpp"
 #include "shell/tags.hpp"
@@ -59,20 +58,15 @@ void BOMBERCODE::Attack() {
     if (!onlyexplo) scene().spawn(deadeffect, object().world_position());
     pl = scene().find_tagged(tags::player);
 
-    const Vec2 center = (attackpoint ? *attackpoint : object()).world_position();
-    const Physics& physics = engine().physics();
-    const auto heroes = physics.overlap_circle(center, attackrange, pllayers);
-    const auto melee = physics.overlap_circle(center, attackrange, enemylayers);
-    const auto ranged = physics.overlap_circle(center, attackrange, enemyarrowlayers);
+    const SceneObject* center = attackpoint ? attackpoint.get() : &object();
+    const auto heroes = within_reach(center, attackrange, pllayers);
+    const auto melee = victims_within<EnemyBase>(center, attackrange, enemylayers);
+    const auto ranged = victims_within<ENEMYARROWMAN>(center, attackrange, enemyarrowlayers);
 
     for (const Collider* collider : heroes) hurt_hero(*collider);
     const int damage = int(std::clamp(attackdamage, -greatest_damage, greatest_damage));
-    for (const Collider* collider : melee) {
-        if (auto* enemy = collider->object().get<EnemyBase>()) enemy->takedamageEN(damage);
-    }
-    for (const Collider* collider : ranged) {
-        if (auto* enemy = collider->object().get<ENEMYARROWMAN>()) enemy->takedamageFRAG(damage);
-    }
+    for (EnemyBase* enemy : melee) enemy->takedamageEN(damage);
+    for (ENEMYARROWMAN* enemy : ranged) enemy->takedamageFRAG(damage);
 
     if (onlyexplo) {
         object().destroy_after(explosion_seconds);

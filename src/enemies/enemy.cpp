@@ -326,4 +326,9 @@ void Enemy::leave_the_living() {
     on_death.fire();
 }
 
+Enemy* enemy_of_class(const SceneObject& object, std::string_view name) {
+    if (name == "base") return object.get<EnemyBase>();
+    return name == "arrow" ? object.get<ENEMYARROWMAN>() : nullptr;
+}
+
 }  // namespace razmgah

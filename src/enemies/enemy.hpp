@@ -124,4 +124,7 @@ private:
     bool dead_ = false;
 };
 
+// The enemy on an object, if it is of that class: "base" for a melee enemy, "arrow" for a ranged one.
+Enemy* enemy_of_class(const SceneObject& object, std::string_view name);
+
 }  // namespace razmgah

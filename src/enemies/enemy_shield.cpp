@@ -8,6 +8,7 @@
 #include "platform/store/save_store.hpp"
 #include "shell/keys/statistics.hpp"
 #include "shell/keys/weapons.hpp"
+#include "shell/widgets.hpp"
 
 namespace razmgah {
 namespace {
@@ -31,16 +32,10 @@ void enshield::BLhit() {
     const bool arrow_sticks = dlc == "f" && save().get(keys::carries_bow);
     if (arrow_sticks) {
         save().add(keys::shield_hits);
-        show_one_of(first_arrows);
-        show_one_of(second_arrows);
+        show_one_more(first_arrows, random());
+        show_one_more(second_arrows, random());
     }
     if (shield && (arrow_sticks || dlc == "t")) shield->play();
-}
-
-void enshield::show_one_of(const std::vector<Ref<SceneObject>>& arrows) {
-    auto hidden = arrows;
-    std::erase_if(hidden, [](const auto& arrow) { return !arrow || arrow->active_self(); });
-    random().pick(hidden).activate();
 }
 
 void enshield::RandomSoundnes() {

@@ -26,9 +26,6 @@ public:
     std::vector<Ref<SceneObject>> first_arrows, second_arrows;
     std::vector<Sound> shieldsnd;
     Ref<AudioSource> shield;
-
-private:
-    void show_one_of(const std::vector<Ref<SceneObject>>& arrows);
 };
 
 // Takes the shield out of its enemy's hand once it has no health left.

@@ -9,11 +9,10 @@
 #include "platform/animation/animator.hpp"
 #include "platform/clock/random.hpp"
 #include "platform/core/log.hpp"
-#include "platform/engine.hpp"
-#include "platform/physics/physics.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
+#include "shell/contacts.hpp"
 #include "shell/keys/run.hpp"
 #include "shell/keys/statistics.hpp"
 #include "shell/layers.hpp"
@@ -30,7 +29,7 @@ constexpr std::string_view plain_moves[] = {"attack1", "attack2", "attack3"};
 constexpr std::string_view shielded_moves[] = {"attack1", "attack2", "attack3", "shield", "attack2", "attack1"};
 
 void start_one_of(Moves moves, const Component& range, const Collider& visitor) {
-    if (!visitor.object().has_tag(tags::player)) return;
+    if (!is_player(visitor)) return;
     auto* animator = range.object().get_in_parents<Animator>();
     if (!animator) return;
     animator->reset_trigger("walk");
@@ -95,16 +94,12 @@ bool Enemytrap::hero_looks_away() const {
 }
 
 void Enemytrap::strike() {
-    if (c != 0 || !attackpoint) return;
-    for (const Collider* found :
-         engine().physics().overlap_circle(attackpoint->world_position(), attackrange, enemylayers)) {
-        auto* hero = found->object().get<Hero_Movement>();
-        if (!hero) continue;
-        hero->takedamage(attackdamage);
-        LateCall();
-        c = 1;
-        return;
-    }
+    if (c != 0) return;
+    const auto heroes = victims_within<Hero_Movement>(attackpoint, attackrange, enemylayers);
+    if (heroes.empty()) return;
+    heroes.front()->takedamage(attackdamage);
+    LateCall();
+    c = 1;
 }
 
 TimedRoutine Enemytrap::LateCall() {
@@ -145,7 +140,7 @@ void PL_FINDER::describe(Schema<PL_FINDER>& schema) {
 
 void PL_FINDER::on_trigger_stay(Collider& other) {
     player1 = scene().find_tagged(tags::player);
-    if (!enabled() || !player1 || !other.object().has_tag(tags::player)) return;
+    if (!enabled() || !player1 || !is_player(other)) return;
     if (auto* enemy = object().get_in_parents<EnemyBase>()) {
         enemy->object().scale = {object().world_position().x <= player1->world_position().x ? x : -x, y};
     }

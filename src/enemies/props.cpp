@@ -10,7 +10,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/ui/image.hpp"
-#include "shell/tags.hpp"
+#include "shell/contacts.hpp"
 #include "world/puzzles.hpp"
 
 namespace razmgah {
@@ -39,7 +39,7 @@ void enemyobject::describe(Schema<enemyobject>& schema) {
 }
 
 void enemyobject::on_trigger_enter(Collider& other) {
-    if (OnPlayerTouch == "t" && other.object().has_tag(tags::player)) Die();
+    if (OnPlayerTouch == "t" && is_player(other)) Die();
 }
 
 void enemyobject::takedamage(int damage) {

@@ -7,11 +7,10 @@
 #include "platform/clock/clock.hpp"
 #include "platform/clock/random.hpp"
 #include "platform/core/entry.hpp"
-#include "platform/engine.hpp"
-#include "platform/physics/physics.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
+#include "shell/contacts.hpp"
 #include "shell/keys/heroes.hpp"
 #include "shell/keys/run.hpp"
 #include "shell/layers.hpp"
@@ -113,14 +112,14 @@ void projectile::on_trigger_enter(Collider& other) {
         use_up_block(scene());
         burst();
         object().destroy();
-    } else if (heal == "f" && other.object().has_tag(tags::player)) {
+    } else if (heal == "f" && is_player(other)) {
         Attack();
         burst();
     }
 }
 
 void projectile::Attack() {
-    const auto found = within_reach(enemylayers);
+    const auto found = within_reach(attackpoint, attackrange, enemylayers);
     if (found.empty() || d != 0) return;
     if (auto* hero = found.front()->object().get<Hero_Movement>()) {
         hero->takedamage(float(attackdamage));
@@ -131,14 +130,9 @@ void projectile::Attack() {
 }
 
 void projectile::Heal() {
-    for (const Collider* collider : within_reach(realenemylayers)) {
-        if (auto* enemy = collider->object().get<EnemyBase>()) enemy->Heal(attackdamage);
+    for (auto* enemy : victims_within<EnemyBase>(attackpoint, attackrange, realenemylayers)) {
+        enemy->Heal(attackdamage);
     }
-}
-
-std::vector<Collider*> projectile::within_reach(LayerMask mask) const {
-    if (!attackpoint) return {};
-    return engine().physics().overlap_circle(attackpoint->world_position(), attackrange, mask);
 }
 
 void projectile::burst() {

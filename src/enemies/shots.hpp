@@ -45,7 +45,7 @@ private:
     void launch_at_hero();
     void move_above_enemy();
     int damage_relief() const;
-    std::vector<Collider*> within_reach(LayerMask mask) const;
+
     void burst();
 };
 

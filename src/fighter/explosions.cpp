@@ -5,9 +5,8 @@
 #include "enemies/ranged_enemy.hpp"
 #include "heroes/selection.hpp"
 #include "platform/drawing/sprite_renderer.hpp"
-#include "platform/engine.hpp"
-#include "platform/physics/physics.hpp"
 #include "platform/scene/schema.hpp"
+#include "shell/contacts.hpp"
 #include "shell/keys/fighter.hpp"
 
 namespace razmgah {
@@ -21,19 +20,13 @@ void Blast::describe_circle(Schema<T>& schema) {
     schema.field("enemyarrowlayers", &Blast::enemyarrowlayers);
 }
 
-template <class Victim>
-std::vector<Victim*> Blast::caught(LayerMask mask) const {
-    std::vector<Victim*> victims;
-    if (!attackpoint) return victims;
-    for (const Collider* found : engine().physics().overlap_circle(attackpoint->world_position(), attackrange, mask)) {
-        if (auto* victim = found->object().get<Victim>()) victims.push_back(victim);
-    }
-    return victims;
-}
-
 void Blast::hurt_enemies() const {
-    for (Enemy* enemy : caught<EnemyBase>(enemylayers)) enemy->takedamageFRAG(attackdamage);
-    for (Enemy* enemy : caught<ENEMYARROWMAN>(enemyarrowlayers)) enemy->takedamageFRAG(attackdamage);
+    for (Enemy* enemy : victims_within<EnemyBase>(attackpoint, attackrange, enemylayers)) {
+        enemy->takedamageFRAG(attackdamage);
+    }
+    for (Enemy* enemy : victims_within<ENEMYARROWMAN>(attackpoint, attackrange, enemyarrowlayers)) {
+        enemy->takedamageFRAG(attackdamage);
+    }
 }
 
 void FRAGEXPLO::describe(Schema<FRAGEXPLO>& schema) {
@@ -93,7 +86,9 @@ void FRAGEXPLO::UpdatePois() {
 
 void FRAGEXPLO::Attack() {
     hurt_enemies();
-    for (enemyobject* prop : caught<enemyobject>(enemyobjectlayers)) prop->takedamage(attackdamage);
+    for (enemyobject* prop : victims_within<enemyobject>(attackpoint, attackrange, enemyobjectlayers)) {
+        prop->takedamage(attackdamage);
+    }
     if (notfrag != "ch0") return;
     EFFECT.deactivate();
     if (auto* shell = spritebase.component<SpriteRenderer>()) shell->color.a = 0;

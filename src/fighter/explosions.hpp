@@ -17,8 +17,6 @@ protected:
     template <class T>
     static void describe_circle(Schema<T>& schema);
 
-    template <class Victim>
-    std::vector<Victim*> caught(LayerMask mask) const;
     void hurt_enemies() const;
 };
 

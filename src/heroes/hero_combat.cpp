@@ -14,9 +14,9 @@
 #include "platform/clock/random.hpp"
 #include "platform/engine.hpp"
 #include "platform/input/input.hpp"
-#include "platform/physics/physics.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
+#include "shell/contacts.hpp"
 #include "shell/game_over.hpp"
 #include "shell/keys/run.hpp"
 #include "shell/layers.hpp"
@@ -206,14 +206,9 @@ void Hero_Combat::spear_thrust() {
     play(hitspear);
 }
 
-std::vector<Collider*> Hero_Combat::within_reach(LayerMask mask) const {
-    if (!attackpoint) return {};
-    return engine().physics().overlap_circle(attackpoint->world_position(), attackrange, mask);
-}
-
 template <class Kind>
 void Hero_Combat::strike_enemies(LayerMask mask, void (Kind::*take_blow)(int)) {
-    for (const Collider* found : within_reach(mask)) {
+    for (const Collider* found : within_reach(attackpoint, attackrange, mask)) {
         play(enhit);
         if (auto* enemy = found->object().get<Kind>(); enemy && c == 0) {
             c = 1;
@@ -241,19 +236,19 @@ void Hero_Combat::show_hit(const Collider& target) const {
 void Hero_Combat::Attack() {
     strike_enemies(enemylayers, &EnemyBase::takedamageEN);
     strike_enemies(enemyarrowlayers, &ENEMYARROWMAN::takedamageAR);
-    for (const Collider* found : within_reach(enemyobjectlayers)) {
+    for (const Collider* found : within_reach(attackpoint, attackrange, enemyobjectlayers)) {
         play(hit);
         show_hit(*found);
         if (auto* prop = found->object().get<enemyobject>()) prop->takedamage(attackdamage);
     }
-    for (const Collider* guard : within_reach(enshieldlayers)) {
+    for (const Collider* guard : within_reach(attackpoint, attackrange, enshieldlayers)) {
         play(hit);
         show_hit(*guard);
         if (auto* hero = object().get<Hero_Movement>()) hero->stop();
         trigger("deflect");
         if (auto* game = scene().find<gamemanager>()) game->hittingshield();
     }
-    if (!within_reach(havalayers).empty()) play(hit);
+    if (!within_reach(attackpoint, attackrange, havalayers).empty()) play(hit);
     c = 0;
 }
 

@@ -73,7 +73,6 @@ private:
     void begin_swing(int damage, float stand_time, std::string_view animation);
     void add_rage(int sign);
 
-    std::vector<Collider*> within_reach(LayerMask mask) const;
     template <class Kind>
     void strike_enemies(LayerMask mask, void (Kind::*take_blow)(int));
     void show_hit(const Collider& target) const;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "heroes/roster.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/entry.hpp"
 #include "platform/scene/schema.hpp"
@@ -11,6 +10,7 @@
 #include "platform/ui/text.hpp"
 #include "shell/keys/heroes.hpp"
 #include "shell/keys/profile.hpp"
+#include "shell/widgets.hpp"
 
 namespace razmgah {
 namespace {

@@ -9,7 +9,6 @@
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
-#include "platform/ui/controls.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "quests/quest_track.hpp"
@@ -18,6 +17,7 @@
 #include "shell/keys/profile.hpp"
 #include "shell/keys/progress.hpp"
 #include "shell/keys/quests.hpp"
+#include "shell/widgets.hpp"
 
 namespace razmgah {
 namespace {
@@ -45,8 +45,6 @@ constexpr UnlockRule unlock_rules[hero_count] = {
     by_orbs(6),      // 13
 };
 
-constexpr Color unusable_arrow = Color::bytes(38, 15, 10);
-
 // What the player has of the thing that the rule counts.
 int amount_held(const SaveStore& save, const UnlockRule& rule) {
     switch (rule.kind) {
@@ -59,12 +57,6 @@ int amount_held(const SaveStore& save, const UnlockRule& rule) {
     return rule.goal;
 }
 
-void set_usable(const SceneObject* arrow, bool usable) {
-    if (!arrow) return;
-    if (auto* image = arrow->get<Image>()) image->color = usable ? Color{} : unusable_arrow;
-    if (auto* button = arrow->get<Button>()) button->interactable = usable;
-}
-
 }  // namespace
 
 const UnlockRule& unlock_rule(int hero) {
@@ -74,10 +66,6 @@ const UnlockRule& unlock_rule(int hero) {
 bool hero_unlocked(const SaveStore& save, int hero) {
     const UnlockRule& rule = unlock_rule(hero);
     return rule.kind == gems ? save.get(keys::hero_bought(hero)) : amount_held(save, rule) >= rule.goal;
-}
-
-void label_choice(Text* label, bool chosen) {
-    show_text(label, chosen ? "انتخاب شده" : "انتخاب");
 }
 
 void HERO_BUY_EQUIP::describe(Schema<HERO_BUY_EQUIP>& schema) {
@@ -139,14 +127,12 @@ void HERO_SELECT::describe(Schema<HERO_SELECT>& schema) {
 }
 
 void HERO_SELECT::update() {
-    set_usable(left, Activepanel != 0);
-    set_usable(right, Activepanel != hero_count - 1);
+    set_arrow_usable(left, Activepanel != 0);
+    set_arrow_usable(right, Activepanel != hero_count - 1);
 }
 
 void HERO_SELECT::CHRESET() {
-    for (const auto& page : pages) {
-        for (const auto& piece : page) piece.deactivate();
-    }
+    for (const auto& page : pages) set_all_active(page, false);
 }
 
 void HERO_SELECT::turn_to(int page) {
@@ -161,7 +147,7 @@ void HERO_SELECT::turn_by(int step) {
 }
 
 void HERO_SELECT::show(int page) {
-    for (const auto& piece : pages[page]) piece.activate();
+    set_all_active(pages[page], true);
 }
 
 void UnlockProgress::describe(Schema<UnlockProgress>& schema) {

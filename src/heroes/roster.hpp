@@ -21,9 +21,6 @@ struct UnlockRule {
 const UnlockRule& unlock_rule(int hero);
 bool hero_unlocked(const SaveStore& save, int hero);
 
-// Writes "selected" on the chosen label and "select" on any other.
-void label_choice(Text* label, bool chosen);
-
 class HERO_BUY_EQUIP : public Component {
 public:
     static void describe(Schema<HERO_BUY_EQUIP>& schema);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "heroes/roster.hpp"
+#include "heroes/hero_profiles.hpp"
 #include "platform/core/entry.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
@@ -11,6 +11,7 @@
 #include "platform/ui/text.hpp"
 #include "shell/keys/heroes.hpp"
 #include "shell/keys/settings.hpp"
+#include "shell/widgets.hpp"
 
 namespace razmgah {
 

@@ -49,10 +49,7 @@ void Challenge::Coinmed() {
 void Challenge::pay(int coins) {
     save().add(keys::coin, coins);
     if (auto* manager = scene().find<gamemanager>()) manager->NOTIFI();
-    if (auto* pop_up = scene().find<materialshower>()) {
-        pop_up->materialmodel = "c";
-        pop_up->NOTIF();
-    }
+    show_coin_pop_up(scene());
 }
 
 }  // namespace razmgah

@@ -8,8 +8,8 @@
 #include "platform/store/save_store.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "quests/quest_board.hpp"
 #include "shell/keys/quests.hpp"
+#include "shell/widgets.hpp"
 
 namespace razmgah {
 

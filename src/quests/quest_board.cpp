@@ -5,10 +5,10 @@
 #include "platform/scene/scene.hpp"
 #include "platform/store/save_store.hpp"
 #include "platform/ui/image.hpp"
-#include "platform/ui/text.hpp"
 #include "quests/quest_list.hpp"
 #include "quests/quest_track.hpp"
 #include "shell/keys/quests.hpp"
+#include "shell/widgets.hpp"
 
 namespace razmgah {
 namespace {
@@ -64,13 +64,6 @@ void CounterBar::describe(Schema<CounterBar>& schema) {
 
 void CounterBar::start() {
     fill_progress_bar(object(), save().get(IntKey(counter)), target);
-}
-
-void fill_progress_bar(const SceneObject& bar, int count, int target) {
-    if (target <= 0) return;
-    count = std::clamp(count, 0, target);
-    if (auto* slider = bar.get<Slider>()) slider->value = float(count) / float(target);
-    if (auto* label = bar.get_in_children<Text>()) label->set_text(fmt::format("{}/{}", count, target));
 }
 
 void Challengeshower::describe(Schema<Challengeshower>& schema) {

@@ -34,9 +34,6 @@ public:
     int target = 1;
 };
 
-// Fills the `progress_bar` on that object, and writes "count/target" on it.
-void fill_progress_bar(const SceneObject& bar, int count, int target);
-
 // Ticks off the challenges of the story levels.
 class Challengeshower : public Component {
 public:

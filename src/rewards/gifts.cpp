@@ -20,6 +20,10 @@ constexpr int story_levels = 22;
 // In the order of social_networks.
 constexpr IntKey visit_rewards[] = {keys::instagram_reward, keys::telegram_reward, keys::discord_reward};
 
+bool finished_on_very_hard(const SaveStore& save, std::string_view level) {
+    return save.get(keys::level_record(level)) == keys::finished_very_hard;
+}
+
 }  // namespace
 
 void gift::describe(Schema<gift>& schema) {
@@ -93,14 +97,17 @@ void SocialButtons::visit(int network) {
     opener->OpenWebsite(social_addresses(engine().settings())[std::size_t(network)]);
 }
 
-void vh_reward::start() {
-    const auto mastered = [this](std::string_view level) {
-        return save().get(keys::level_record(level)) == keys::finished_very_hard;
-    };
+bool story_finished_on_very_hard(const SaveStore& save) {
     for (int level = 1; level <= story_levels; ++level) {
-        if (!mastered(std::to_string(level))) return;
+        if (!finished_on_very_hard(save, std::to_string(level))) return false;
     }
-    if (mastered("13s")) save().set(keys::very_hard_reward, true);
+    return true;
+}
+
+void vh_reward::start() {
+    if (story_finished_on_very_hard(save()) && finished_on_very_hard(save(), "13s")) {
+        save().set(keys::very_hard_reward, true);
+    }
 }
 
 }  // namespace razmgah

@@ -51,6 +51,9 @@ public:
     std::array<Ref<SceneObject>, social_networks.size()> reward_tags;  // shown while the reward is due
 };
 
+// Counts the numbered levels only.
+bool story_finished_on_very_hard(const SaveStore& save);
+
 // Notes, when it starts, that every story level was finished on very hard.
 class vh_reward : public Component {
 public:

@@ -10,6 +10,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/keys/rewards.hpp"
+#include "shell/widgets.hpp"
 
 namespace razmgah {
 namespace {
@@ -43,7 +44,7 @@ void ChoicePanel<unlockable>::show_chosen(int chosen) {
     if (chosen < 0 || chosen > int(unlockable)) return;
     for (std::size_t entry = 0; entry <= unlockable; ++entry) {
         const bool is_chosen = int(entry) == chosen;
-        show_text(labels[entry], is_chosen ? "انتخاب شده" : "انتخاب");
+        label_choice(labels[entry], is_chosen);
         marks[entry].set_active(is_chosen);
     }
 }

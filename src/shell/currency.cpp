@@ -9,10 +9,10 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "quests/quest_track.hpp"
+#include "shell/contacts.hpp"
 #include "shell/keys/profile.hpp"
 #include "shell/keys/progress.hpp"
 #include "shell/keys/statistics.hpp"
-#include "shell/tags.hpp"
 
 namespace razmgah {
 namespace {
@@ -128,10 +128,7 @@ void CoinManager::grant(int coins) {
 
 void CoinManager::grant_with_pop_up(int coins) {
     grant(coins);
-    if (auto* pop_up = scene().find<materialshower>()) {
-        pop_up->materialmodel = "c";
-        pop_up->NOTIF();
-    }
+    show_coin_pop_up(scene());
 }
 
 void CoinManager::show_coin_text() {
@@ -172,13 +169,20 @@ void materialshower::NOTIF() {
         total->set_number(save().get(coins ? keys::coin : keys::gem));
 }
 
+void show_coin_pop_up(const Scene& scene) {
+    auto* pop_up = scene.find<materialshower>();
+    if (!pop_up) return;
+    pop_up->materialmodel = "c";
+    pop_up->NOTIF();
+}
+
 void Collisionoff::describe(Schema<Collisionoff>& schema) {
     schema.field("object1", &Collisionoff::object1);
     schema.field("on_taken", &Collisionoff::on_taken);
 }
 
 void Collisionoff::on_trigger_enter(Collider& other) {
-    if (!other.object().has_tag(tags::player)) return;
+    if (!is_player(other)) return;
     if (auto* coins = scene().find<CoinManager>()) coins->ADDCoinMohit();
     on_taken.fire();
     object1.deactivate();

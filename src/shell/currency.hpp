@@ -70,6 +70,9 @@ public:
     std::array<Sprite, 2> materialpic;  // coin, gem
 };
 
+// Has the scene's pop-up, if it has one, show the coins held.
+void show_coin_pop_up(const Scene& scene);
+
 // A coin lying in a level: the player's touch takes it.
 class Collisionoff : public Component {
 public:

@@ -8,6 +8,7 @@
 #include "platform/store/save_store.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "rewards/gifts.hpp"
 #include "shell/keys/owned.hpp"
 #include "shell/keys/profile.hpp"
 #include "shell/keys/progress.hpp"
@@ -32,7 +33,6 @@ constexpr Color lit_dot = Color::hex(0xBEAF9A);
 constexpr Color plain_dot = Color::hex(0x373736);
 
 constexpr int most_chat_lines = 14;
-constexpr int story_levels = 22;
 
 struct Offer {
     TextKey key;
@@ -53,13 +53,6 @@ constexpr Offer offer_table[ontextchange::offer_count] = {
     {keys::pack_offer(1), "pack1"},
     {keys::pack_offer(2), "pack2"},
 };
-
-bool story_finished_on_very_hard(const SaveStore& save) {
-    for (int level = 1; level <= story_levels; ++level) {
-        if (save.get(keys::level_record(std::to_string(level))) != keys::finished_very_hard) return false;
-    }
-    return true;
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "shell/game_over.hpp"
 #include "shell/keys/settings.hpp"
 #include "shell/tags.hpp"
+#include "shell/widgets.hpp"
 
 namespace razmgah {
 namespace {
@@ -51,7 +52,7 @@ void gather(Objects& list, const Scene& scene, tags::Tag tag) {
 
 void switch_tagged(Objects& list, const Scene& scene, tags::Tag tag, bool on) {
     if (!on) gather(list, scene, tag);
-    for (const Ref<SceneObject>& object : list) object.set_active(on);
+    set_all_active(list, on);
 }
 
 }  // namespace

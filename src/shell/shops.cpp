@@ -7,6 +7,7 @@
 #include "platform/store/save_store.hpp"
 #include "shell/keys/profile.hpp"
 #include "shell/tags.hpp"
+#include "shell/widgets.hpp"
 
 namespace razmgah {
 
@@ -55,7 +56,7 @@ void SHOP_FOOD::buy(const Meal& meal) {
         hero->starthealth += meal.health;
         hero->heal_by(meal.health);
     }
-    for (const auto& mark : bought) mark.activate();
+    set_all_active(bought, true);
     on_served.fire();
 }
 

@@ -1,12 +1,12 @@
 #include "world/backdrop.hpp"
 
 #include "platform/clock/clock.hpp"
-#include "platform/clock/random.hpp"
 #include "platform/drawing/camera.hpp"
 #include "platform/drawing/sprite_renderer.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "shell/tags.hpp"
+#include "shell/widgets.hpp"
 
 namespace razmgah {
 namespace {
@@ -72,9 +72,7 @@ void randomback::describe(Schema<randomback>& schema) {
 }
 
 void randomback::start() {
-    auto hidden = variants;
-    std::erase_if(hidden, [](const auto& variant) { return !variant || variant->active_self(); });
-    random().pick(hidden).activate();
+    show_one_more(variants, random());
 }
 
 void ROTTOPL::describe(Schema<ROTTOPL>& schema) {

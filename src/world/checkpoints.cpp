@@ -4,7 +4,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
-#include "shell/tags.hpp"
+#include "shell/contacts.hpp"
 
 namespace razmgah {
 
@@ -40,7 +40,7 @@ void checkpoint::start() {
 }
 
 void checkpoint::on_trigger_enter(Collider& other) {
-    if (!other.object().has_tag(tags::player)) return;
+    if (!is_player(other)) return;
     if (gm) gm->lastcheckpoinpos = object().world_position();
     if (a != 0) return;
     play(onfirsttouchsnd);

@@ -5,17 +5,15 @@
 #include "platform/physics/collider.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
+#include "shell/contacts.hpp"
 #include "shell/layers.hpp"
 #include "shell/tags.hpp"
+#include "shell/widgets.hpp"
 
 namespace razmgah {
 namespace {
 
 constexpr float bush_rest = 0.1F;
-
-bool is_player(const Collider& collider) {
-    return collider.object().has_tag(tags::player);
-}
 
 }  // namespace
 
@@ -81,7 +79,7 @@ void ENV_DESTROYER::on_trigger_enter(Collider& other) {
     if (!is_player(other)) return;
     const auto showing = scene().find_all_tagged(tags::scenery);
     env.assign(showing.begin(), showing.end());
-    for (const auto& scenery : env) scenery.deactivate();
+    set_all_active(env, false);
     remove();
 }
 

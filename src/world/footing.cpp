@@ -6,6 +6,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/terrain/terrain.hpp"
+#include "shell/contacts.hpp"
 #include "shell/layers.hpp"
 #include "shell/tags.hpp"
 
@@ -26,7 +27,7 @@ void Springboard::describe(Schema<Springboard>& schema) {
 
 void Springboard::on_trigger_stay(Collider& other) {
     Rigidbody* body = other.body();
-    if (!other.object().has_tag(tags::player) || !body || body->velocity.y > rising_speed) return;
+    if (!is_player(other) || !body || body->velocity.y > rising_speed) return;
     const float gravity = -engine().physics().gravity.y * body->gravity_scale;
     body->velocity.y = std::sqrt(std::max(2 * gravity * height, 0.0F));
     on_bounce.fire();
@@ -38,7 +39,7 @@ void Updraft::describe(Schema<Updraft>& schema) {
 
 void Updraft::on_trigger_stay(Collider& other) {
     Rigidbody* body = other.body();
-    if (!other.object().has_tag(tags::player) || !body || body->velocity.y > speed) return;
+    if (!is_player(other) || !body || body->velocity.y > speed) return;
     body->velocity.y = std::min(body->velocity.y + lift * physics_step, speed);
 }
 

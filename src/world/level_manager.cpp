@@ -10,6 +10,7 @@
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
 #include "platform/ui/text.hpp"
+#include "shell/contacts.hpp"
 #include "shell/keys/profile.hpp"
 #include "shell/keys/progress.hpp"
 #include "shell/keys/run.hpp"
@@ -202,7 +203,7 @@ void newmode_event::describe(Schema<newmode_event>& schema) {
 }
 
 void newmode_event::on_trigger_enter(Collider& other) {
-    if (a != 1 || !other.object().has_tag(tags::player)) return;
+    if (a != 1 || !is_player(other)) return;
     a = 2;
     if (auto* level = scene().find<newmode_mng>()) level->Create_Env();
     remove();

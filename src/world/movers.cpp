@@ -4,6 +4,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
+#include "shell/contacts.hpp"
 #include "shell/tags.hpp"
 
 namespace razmgah {
@@ -15,7 +16,7 @@ constexpr float crank_per_step = 0.22F;
 }  // namespace
 
 void platform::on_collision_enter(Collider& other) {
-    if (other.object().has_tag(tags::player)) other.object().set_parent(&object());
+    if (is_player(other)) other.object().set_parent(&object());
 }
 
 void platform::on_collision_exit(Collider& other) {

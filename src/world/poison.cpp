@@ -1,10 +1,9 @@
 #include "world/poison.hpp"
 
 #include "heroes/hero_movement.hpp"
-#include "platform/engine.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/physics/physics.hpp"
 #include "platform/scene/schema.hpp"
+#include "shell/contacts.hpp"
 
 namespace razmgah {
 
@@ -25,10 +24,8 @@ void poisondmg::start() {
 }
 
 void poisondmg::Attack() {
-    if (!attackpoint) return;
-    const Vec2 center = attackpoint->world_position();
-    for (const Collider* collider : engine().physics().overlap_circle(center, attackrange, playerlayers)) {
-        if (auto* hero = collider->object().get<Hero_Movement>()) hero->takedamagemohit(attackdamage);
+    for (auto* hero : victims_within<Hero_Movement>(attackpoint, attackrange, playerlayers)) {
+        hero->takedamagemohit(attackdamage);
     }
 }
 

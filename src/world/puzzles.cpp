@@ -10,6 +10,7 @@
 #include "shell/keys/progress.hpp"
 #include "shell/keys/settings.hpp"
 #include "shell/tags.hpp"
+#include "shell/widgets.hpp"
 
 namespace razmgah {
 namespace {
@@ -38,10 +39,7 @@ void puzzle_manager::start() {
 }
 
 void puzzle_manager::draw_hint() {
-    std::vector<Ref<SceneObject>> hidden;
-    std::ranges::copy_if(hints, std::back_inserter(hidden),
-                         [](const auto& hint) { return hint && !hint->active_self(); });
-    random().pick(hidden).activate();
+    show_one_more(hints, random());
     const auto shown = std::ranges::find_if(hints, [](const auto& hint) { return hint && hint->active(); });
     if (shown != hints.end()) a = hint_colours[shown - hints.begin()];
 }

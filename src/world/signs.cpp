@@ -3,6 +3,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
+#include "shell/contacts.hpp"
 #include "shell/tags.hpp"
 #include "world/movers.hpp"
 
@@ -19,7 +20,7 @@ void sign::start() {
 }
 
 void sign::on_trigger_enter(Collider& other) {
-    if (!other.object().has_tag(tags::player)) return;
+    if (!is_player(other)) return;
     if (elevator != "t") {
         uiobject.activate();
     } else if (c == 1) {
@@ -47,7 +48,7 @@ void carrysign::update() {
 }
 
 void carrysign::on_trigger_stay(Collider& other) {
-    if (other.object().has_tag(tags::player) && faces(other.object(), 1)) uiobject.activate();
+    if (is_player(other) && faces(other.object(), 1)) uiobject.activate();
 }
 
 void finishersign::describe(Schema<finishersign>& schema) {

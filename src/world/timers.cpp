@@ -2,6 +2,7 @@
 
 #include "platform/scene/schema.hpp"
 #include "platform/ui/image.hpp"
+#include "shell/widgets.hpp"
 
 namespace razmgah {
 namespace {
@@ -65,9 +66,7 @@ void disablelist::describe(Schema<disablelist>& schema) {
 }
 
 void disablelist::update() {
-    after(sec, [this] {
-        for (const auto& each : a) each.deactivate();
-    });
+    after(sec, [this] { set_all_active(a, false); });
 }
 
 void destroys::describe(Schema<destroys>& schema) {

@@ -1,8 +1,7 @@
 #include "world/watchers.hpp"
 
-#include "enemies/melee_enemy.hpp"
+#include "enemies/enemy.hpp"
 #include "enemies/props.hpp"
-#include "enemies/ranged_enemy.hpp"
 #include "platform/content/content.hpp"
 #include "platform/engine.hpp"
 #include "platform/scene/scene.hpp"
@@ -34,9 +33,7 @@ void ondeath::describe(Schema<ondeath>& schema) {
 }
 
 bool ondeath::has_died() const {
-    const auto is_dead = [](const Enemy* enemy) { return enemy && !enemy->alive(); };
-    if (classes == "base") return is_dead(object().get<EnemyBase>());
-    if (classes == "arrow") return is_dead(object().get<ENEMYARROWMAN>());
+    if (const Enemy* enemy = enemy_of_class(object(), classes)) return !enemy->alive();
     const auto* prop = classes == "obj" ? object().get<enemyobject>() : nullptr;
     return prop && prop->deadbl;
 }

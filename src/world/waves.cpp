@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "enemies/melee_enemy.hpp"
-#include "enemies/ranged_enemy.hpp"
+#include "enemies/enemy.hpp"
 #include "heroes/hero_combat.hpp"
 #include "heroes/powers.hpp"
 #include "platform/clock/random.hpp"
@@ -156,9 +155,7 @@ void WAVEONDEATH::describe(Schema<WAVEONDEATH>& schema) {
 
 void WAVEONDEATH::update() {
     WAVEMANAGER* manager = find_manager(scene(), wavemng);
-    const Enemy* enemy = nullptr;
-    if (classes == "base") enemy = object().get<EnemyBase>();
-    if (classes == "arrow") enemy = object().get<ENEMYARROWMAN>();
+    const Enemy* enemy = enemy_of_class(object(), classes);
     const bool weighs = std::ranges::count(credit_by_weight, number, &std::pair<int, float>::first) > 0;
     if (!enemy || !weighs || enemy->alive()) return;
     if (manager) manager->credit(number);

@@ -1,0 +1,29 @@
+// Who has touched a thing, and whom a blow or a blast reaches.
+#pragma once
+
+#include <vector>
+
+#include "platform/physics/collider.hpp"
+#include "platform/scene/layer.hpp"
+#include "shell/tags.hpp"
+
+namespace razmgah {
+
+inline bool is_player(const Collider& collider) {
+    return collider.object().has_tag(tags::player);
+}
+
+// What is within `range` of an attack's point, nearest first; nothing if there is no point.
+std::vector<Collider*> within_reach(const SceneObject* point, float range, LayerMask mask);
+
+// The same for those that have a Victim on their object, once for each collider.
+template <class Victim>
+std::vector<Victim*> victims_within(const SceneObject* point, float range, LayerMask mask) {
+    std::vector<Victim*> victims;
+    for (const Collider* found : within_reach(point, range, mask)) {
+        if (auto* victim = found->object().get<Victim>()) victims.push_back(victim);
+    }
+    return victims;
+}
+
+}  // namespace razmgah
