@@ -59,11 +59,11 @@ void BOMBERCODE::Attack() {
     pl = scene().find_tagged(tags::player);
 
     const SceneObject* center = attackpoint ? attackpoint.get() : &object();
-    const auto heroes = within_reach(center, attackrange, pllayers);
+    const auto players = within_reach(center, attackrange, pllayers);
     const auto melee = victims_within<EnemyBase>(center, attackrange, enemylayers);
     const auto ranged = victims_within<ENEMYARROWMAN>(center, attackrange, enemyarrowlayers);
 
-    for (const Collider* collider : heroes) hurt_hero(*collider);
+    for (const Collider* collider : players) hurt_hero(*collider);
     const int damage = int(std::clamp(attackdamage, -greatest_damage, greatest_damage));
     for (EnemyBase* enemy : melee) enemy->takedamageEN(damage);
     for (ENEMYARROWMAN* enemy : ranged) enemy->takedamageFRAG(damage);

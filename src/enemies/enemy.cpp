@@ -6,6 +6,7 @@
 #include "enemies/melee_enemy.hpp"
 #include "enemies/ranged_enemy.hpp"
 #include "fighter/effect_spawner.hpp"
+#include "heroes/selection.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/clock/clock.hpp"
@@ -22,8 +23,8 @@
 namespace razmgah {
 namespace {
 
-constexpr int fire_hero = 5;
-constexpr FlagKey hotter_burn = keys::hero_skill(fire_hero, 2);
+constexpr FlagKey hotter_burn = keys::hero_skill(heroes::bita, 2);
+constexpr std::string_view stunned_state = "ENEMYGIJ";
 constexpr int strongest_stunning_shot = 10;
 constexpr float kick_force = 1250;
 constexpr float kick_seconds = 0.5F;
@@ -121,9 +122,9 @@ void Enemy::take_blow(int damage) {
 
 void Enemy::take_blow_on_body(int damage, bool may_ignite) {
     hit_body(damage);
-    if (!animator || !animator->in_state("ENEMYGIJ")) {
+    if (!animator || !animator->in_state(stunned_state)) {
         resetfire = "f";
-        if (may_ignite && save().get(keys::hero) == fire_hero) UpdateFireAttack();
+        if (may_ignite && save().get(keys::hero) == heroes::bita) UpdateFireAttack();
         answer_blow(damage);
     }
     die_if_spent();
@@ -227,7 +228,7 @@ void Enemy::takedamageFire(int damage) {
         effects->lay_poison(blood_point());
         effects->EnPOIS();
     }
-    if (save().get(keys::hero) == fire_hero) UpdateFireAttack();
+    if (save().get(keys::hero) == heroes::bita) UpdateFireAttack();
     answer_burn(damage);
     reset_trigger("walk");
     hit_body(damage);

@@ -13,6 +13,7 @@
 #include "shell/keys/heroes.hpp"
 #include "shell/keys/run.hpp"
 #include "shell/keys/statistics.hpp"
+#include "shell/stones.hpp"
 
 namespace razmgah {
 
@@ -26,8 +27,8 @@ void call(const Scene& scene, void (Service::*operation)()) {
 }
 
 template <class Service>
-void call_with_stone(int stone, const Scene& scene, void (Service::*operation)()) {
-    if (scene.engine().save().get(keys::stone_equipped(stone))) call(scene, operation);
+void call_with_stone(const FlagKey& stone, const Scene& scene, void (Service::*operation)()) {
+    if (scene.engine().save().get(stone)) call(scene, operation);
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ void give_hero_experience(const Scene& scene) {
 }
 
 void pay_stone_coin(const Scene& scene) {
-    call_with_stone(6, scene, &CoinManager::ADDCoinMagicStone);
+    call_with_stone(stones::lucky_coins, scene, &CoinManager::ADDCoinMagicStone);
 }
 
 bool pay_bounty(const Enemy& enemy, std::string_view kind) {
@@ -83,10 +84,10 @@ void pay_drop(const Scene& scene, int world) {
 }
 
 void finish_kill(const Scene& scene) {
-    call_with_stone(11, scene, &levelsystem::levelupenemykillMagicStone);
-    call_with_stone(12, scene, &CoinManager::ADDCoinMs);
-    call_with_stone(15, scene, &Hero_Movement::MShealEN);
-    call_with_stone(16, scene, &CoinManager::ADDHealMS);
+    call_with_stone(stones::more_experience, scene, &levelsystem::levelupenemykillMagicStone);
+    call_with_stone(stones::more_coins, scene, &CoinManager::ADDCoinMs);
+    call_with_stone(stones::heal_by_kills, scene, &Hero_Movement::MShealEN);
+    call_with_stone(stones::lucky_heal, scene, &CoinManager::ADDHealMS);
     call(scene, &Challenge::CHALLENGECOUNT);
     call(scene, &Quest_track::OnstartQuestKill);
 }

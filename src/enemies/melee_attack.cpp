@@ -9,6 +9,7 @@
 #include "platform/animation/animator.hpp"
 #include "platform/clock/random.hpp"
 #include "platform/core/log.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
@@ -95,9 +96,9 @@ bool Enemytrap::hero_looks_away() const {
 
 void Enemytrap::strike() {
     if (c != 0) return;
-    const auto heroes = victims_within<Hero_Movement>(attackpoint, attackrange, enemylayers);
-    if (heroes.empty()) return;
-    heroes.front()->takedamage(attackdamage);
+    const auto victims = victims_within<Hero_Movement>(attackpoint, attackrange, enemylayers);
+    if (victims.empty()) return;
+    victims.front()->takedamage(attackdamage);
     LateCall();
     c = 1;
 }

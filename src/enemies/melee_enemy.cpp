@@ -18,6 +18,7 @@
 #include "shell/keys/run.hpp"
 #include "shell/keys/statistics.hpp"
 #include "shell/layers.hpp"
+#include "shell/stones.hpp"
 
 namespace razmgah {
 namespace {
@@ -26,7 +27,6 @@ constexpr float shield_push = 500;
 constexpr float body_push = 300;
 constexpr float least_health_to_be_pushed = 50;
 constexpr int weakest_flinching_kick = 10;
-constexpr FlagKey shield_breaking_stone = keys::stone_equipped(14);
 constexpr int shield_break_odds = 12;
 constexpr float slow_down_seconds = 0.8F;
 constexpr float stun_recovery_seconds = 0.45F;
@@ -155,7 +155,7 @@ void EnemyBase::TAKEAKICK(int damage) {
     knockback = "t";
     if (shield_up()) {
         lose_shield(float(damage));
-        if (save().get(shield_breaking_stone) && random().range(0, shield_break_odds) == 0) lose_shield(healthSH);
+        if (save().get(stones::kick_breaks_shields) && random().range(0, shield_break_odds) == 0) lose_shield(healthSH);
         return;
     }
     reset_trigger("walk");

@@ -3,10 +3,12 @@
 #include "enemies/melee_attack.hpp"
 #include "enemies/melee_enemy.hpp"
 #include "heroes/hero_movement.hpp"
+#include "heroes/selection.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/clock/random.hpp"
 #include "platform/core/entry.hpp"
+#include "platform/physics/rigidbody.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
@@ -14,16 +16,13 @@
 #include "shell/keys/heroes.hpp"
 #include "shell/keys/run.hpp"
 #include "shell/layers.hpp"
+#include "shell/stones.hpp"
 #include "shell/tags.hpp"
 
 namespace razmgah {
 namespace {
 
-constexpr FlagKey stone_against_bolts = keys::stone_equipped(7);
-constexpr FlagKey stone_against_arrows = keys::stone_equipped(19);
-constexpr FlagKey stone_against_magic = keys::stone_equipped(20);
 constexpr int weaker_bolts_perk = 9;
-constexpr int raging_hero = 2;
 constexpr float high_aim = 3.8F;
 constexpr Vec2 above_patient{0, 5};
 constexpr int volley_size = 4;
@@ -73,7 +72,7 @@ void projectile::start() {
     enemy_S = living_enemies(scene());
     a = int(enemy_S.size());
     b = random().range(0, a);
-    if (save().get(stone_against_bolts)) speed -= 0.1F;
+    if (save().get(stones::weaker_bolts)) speed -= 0.1F;
     if (heal == "f") launch_at_hero();
     if (heal == "t") move_above_enemy();
     attackdamage = saturating_add(attackdamage, -damage_relief());
@@ -82,9 +81,9 @@ void projectile::start() {
 
 int projectile::damage_relief() const {
     int relief = save().get(keys::perk) == weaker_bolts_perk ? 2 : 0;
-    if (save().get(stone_against_bolts)) ++relief;
-    if (projectile_name == "arrow" && save().get(stone_against_arrows)) ++relief;
-    if (projectile_name == "magic" && save().get(stone_against_magic)) ++relief;
+    if (save().get(stones::weaker_bolts)) ++relief;
+    if (projectile_name == "arrow" && save().get(stones::weaker_arrows)) ++relief;
+    if (projectile_name == "magic" && save().get(stones::weaker_magic)) ++relief;
     return relief;
 }
 
@@ -123,7 +122,7 @@ void projectile::Attack() {
     if (found.empty() || d != 0) return;
     if (auto* hero = found.front()->object().get<Hero_Movement>()) {
         hero->takedamage(float(attackdamage));
-        if (save().get(keys::hero) == raging_hero) hero->getraged();
+        if (save().get(keys::hero) == heroes::garshasp) hero->getraged();
     }
     d = 1;
     object().destroy();

@@ -8,6 +8,7 @@
 #include "platform/scene/schema.hpp"
 #include "shell/contacts.hpp"
 #include "shell/keys/fighter.hpp"
+#include "shell/stones.hpp"
 
 namespace razmgah {
 
@@ -60,15 +61,15 @@ void FRAGEXPLO::light_fuse() {
             igniteTime = 2.2F;
             if (skilled) attackrange += 0.25F;
         }
-        if (save().get(keys::stone_equipped(0))) attackdamage += 10;
+        if (save().get(stones::stronger_bombs)) attackdamage += 10;
     }
     after(igniteTime, [this] { Attack(); });
 }
 
 void FRAGEXPLO::spread_poison() {
     const auto skill = [](int node) { return keys::hero_skill(heroes::bahador, node); };
-    poisontickrate = save().get(keys::stone_equipped(22)) ? 1.6F : 2;
-    for (const FlagKey& key : {skill(2), skill(14), keys::stone_equipped(10)}) {
+    poisontickrate = save().get(stones::quicker_poison) ? 1.6F : 2;
+    for (const FlagKey& key : {skill(2), skill(14), stones::stronger_poison}) {
         if (save().get(key)) ++attackdamage;
     }
     if (save().get(skill(8))) destroyTime += 2;

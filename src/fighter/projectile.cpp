@@ -7,6 +7,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
+#include "shell/stones.hpp"
 #include "shell/tags.hpp"
 
 namespace razmgah {
@@ -26,7 +27,7 @@ constexpr Bonus<std::string_view, int> extra_damage[] = {
     {"thunder", hero_skill(13, 17), 3},
     {"arrow", hero_skill(6, 3), 2}, {"arrow", hero_skill(6, 12), 2}, {"arrow", hero_skill(6, 15), 2},
     {"disk", hero_skill(5, 14), 5}, {"disk", hero_skill(5, 17), 5},
-    {"knife", hero_skill(11, 2), 3}, {"knife", hero_skill(11, 14), 5}, {"knife", keys::stone_equipped(21), 15},
+    {"knife", hero_skill(11, 2), 3}, {"knife", hero_skill(11, 14), 5}, {"knife", stones::stronger_knife, 15},
     {"ms", hero_skill(9, 2), 1}, {"ms", hero_skill(9, 14), 1},
     {"ms_heal", hero_skill(8, 0), 2}, {"ms_heal", hero_skill(8, 6), 2},
     {"ms_heal1", hero_skill(8, 15), 5},

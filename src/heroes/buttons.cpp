@@ -11,6 +11,7 @@
 #include "platform/ui/text.hpp"
 #include "shell/keys/statistics.hpp"
 #include "shell/layers.hpp"
+#include "shell/stones.hpp"
 #include "shell/tags.hpp"
 
 namespace razmgah {
@@ -100,7 +101,7 @@ void shield::Startagain() {
     for (const int node : {5, 17}) {
         if (save().get(keys::hero_skill(heroes::omid, node))) a += 5;
     }
-    if (selected_hero(save()) == heroes::omid && save().get(keys::stone_equipped(4))) a += 3;
+    if (selected_hero(save()) == heroes::omid && save().get(stones::more_blocks)) a += 3;
     show_number(SHIELDDMG, a);
 }
 

@@ -9,23 +9,23 @@
 #include "platform/ui/controls.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "shell/stones.hpp"
 #include "shell/tags.hpp"
 
 namespace razmgah {
 namespace {
 
 using keys::hero_skill;
-using keys::stone_equipped;
 
 // clang-format off
 constexpr Bonus<std::string_view> ability_seconds_saved[] = {
     {"thunder", hero_skill(13, 8), 2}, {"thunder", hero_skill(13, 14), 2},
     {"spear", hero_skill(3, 15), 2}, {"spear", hero_skill(3, 8), 2},
     {"shield", hero_skill(4, 14), 2},
-    {"rainarrow", stone_equipped(6), 2},
+    {"rainarrow", stones::quicker_arrow_rain, 2},
     {"ms", hero_skill(9, 5), 1},
     {"shieldpow", hero_skill(10, 2), 1}, {"shieldpow", hero_skill(10, 8), 1}, {"shieldpow", hero_skill(10, 17), 1},
-    {"heal", hero_skill(8, 5), 2}, {"heal", hero_skill(8, 17), 1}, {"heal", stone_equipped(9), 1},
+    {"heal", hero_skill(8, 5), 2}, {"heal", hero_skill(8, 17), 1}, {"heal", stones::quicker_heal, 1},
     {"knife", hero_skill(11, 8), 2},
     {"pois", hero_skill(12, 14), 2},
 };

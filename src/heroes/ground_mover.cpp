@@ -7,6 +7,7 @@
 #include "platform/engine.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scene/schema.hpp"
+#include "shell/stones.hpp"
 
 namespace razmgah {
 
@@ -35,8 +36,8 @@ void CharacterController2D::describe(Schema<CharacterController2D>& schema) {
 
 void CharacterController2D::start() {
     m_Rigidbody2D = object().get<Rigidbody>();
-    if (save().get(keys::stone_equipped(18))) m_JumpForce += 4;
-    if (selected_hero(save()) == heroes::azar && save().get(keys::stone_equipped(1))) m_JumpForce += 4;
+    if (save().get(stones::higher_jump)) m_JumpForce += 4;
+    if (selected_hero(save()) == heroes::azar && save().get(stones::azar_jumps_higher)) m_JumpForce += 4;
 }
 
 void CharacterController2D::fixed_update() {

@@ -10,7 +10,9 @@
 #include "platform/physics/rigidbody.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
+#include "shell/inputs.hpp"
 #include "shell/keys/statistics.hpp"
+#include "shell/stones.hpp"
 
 namespace razmgah {
 namespace {
@@ -54,22 +56,22 @@ void Hero_Movement::describe_abilities(Schema<Hero_Movement>& schema) {
 
 void Hero_Movement::read_ability_buttons() {
     const Input& input = engine().input();
-    if (input.button_down("BOMB") && !shielded()) {
+    if (input.button_down(inputs::bomb) && !shielded()) {
         if (heroclass == heroes::barzin) trigger("hit");
         if (heroclass == heroes::azar) trigger("frag");
         save().add(keys::grenades_thrown);
         after(0.15F, [this] { FireFRAG(); });
         SlowAfterFrag();
     }
-    if (input.button_down("DISK") && !shielded()) {
+    if (input.button_down(inputs::special) && !shielded()) {
         heal_by(earned(save(), heal_per_throw, heroclass));
         trigger("sp_dis");
         save().add(keys::shots);
         SlowAfterFrag();
     }
-    if (input.button_down("DEF") && heroclass == heroes::siavash) {
+    if (input.button_down(inputs::shield_power) && heroclass == heroes::siavash) {
         if (learned(16)) heal_by(5);
-        if (carries(10) && defmax == 0) {
+        if (save().get(stones::speed_on_shield_power) && defmax == 0) {
             CH_SPEED += 2;
             defmax = 1;
         }
@@ -94,7 +96,7 @@ void Hero_Movement::AtackRangeWiderArrow() {
 void Hero_Movement::RAGEON() {
     heal_by(save().get(keys::hero_skill(heroes::garshasp, 16)) ? 5 : 0);
     rageonoroff = 1;
-    const float boost = carries(2) ? 9 : 5;
+    const float boost = save().get(stones::faster_rage) ? 9 : 5;
     runspeed += boost;
     rage_speed_ += boost;
     ragerand = random().range(0, 3);

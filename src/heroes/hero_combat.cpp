@@ -18,8 +18,10 @@
 #include "platform/scene/schema.hpp"
 #include "shell/contacts.hpp"
 #include "shell/game_over.hpp"
+#include "shell/inputs.hpp"
 #include "shell/keys/run.hpp"
 #include "shell/layers.hpp"
+#include "shell/stones.hpp"
 #include "shell/tags.hpp"
 
 namespace razmgah {
@@ -39,7 +41,7 @@ constexpr Bonus<int, int> attacks_saved[] = {
     {heroes::arsalan, hero_skill(heroes::arsalan, 5), 2},
 };
 constexpr Bonus<int, int> extra_spear_damage[] = {
-    {heroes::gordafarid, keys::stone_equipped(3), 5},
+    {heroes::gordafarid, stones::stronger_spear, 5},
     {heroes::mahan, hero_skill(heroes::mahan, 8), 2},
     {heroes::arsalan, hero_skill(heroes::arsalan, 2), 1},
     {heroes::arsalan, hero_skill(heroes::arsalan, 14), 1},
@@ -135,11 +137,11 @@ void Hero_Combat::update() {
     const bool shielded = object().layer == layers::shielded;
     if (shielded && heroclass != heroes::siavash) return;
 
-    if (input.button_down("Fire2")) {
+    if (input.button_down(inputs::light_attack)) {
         light_attack();
-    } else if (input.button_down("Fire2h")) {
+    } else if (input.button_down(inputs::heavy_attack)) {
         heavy_attack();
-    } else if (input.button_down("Fire2spear") && !shielded) {
+    } else if (input.button_down(inputs::spear) && !shielded) {
         spear_thrust();
     }
 }
@@ -159,7 +161,7 @@ void Hero_Combat::begin_swing(int damage, float stand_time, std::string_view ani
 
 void Hero_Combat::light_attack() {
     auto* hero = object().get<Hero_Movement>();
-    if (save().get(keys::stone_equipped(13))) {
+    if (save().get(stones::heal_by_attacks)) {
         const bool heals = mscounter >= msmax;
         mscounter = heals ? 0 : mscounter + 1;
         if (heals && hero) hero->health += 4;
@@ -295,7 +297,7 @@ void Hero_Combat::RAGEOF() {
 }
 
 void Hero_Combat::add_rage(int sign) {
-    const bool stone = save().get(keys::stone_equipped(5));
+    const bool stone = save().get(stones::stronger_rage);
     const int damage = sign * (stone ? 12 : 10);
     lightdmg = saturating_add(lightdmg, damage);
     heavydmg = saturating_add(heavydmg, damage);

@@ -20,6 +20,7 @@
 #include "shell/game_over.hpp"
 #include "shell/keys/fighter.hpp"
 #include "shell/keys/statistics.hpp"
+#include "shell/stones.hpp"
 #include "shell/tags.hpp"
 
 namespace razmgah {
@@ -93,7 +94,7 @@ SceneObject* Hero_Movement::spawn_at(Template source, const Ref<SceneObject>& pl
 
 void Hero_Movement::takedamage(float damage) {
     if (PLNAME != mortal_name) return;
-    if (carries(14)) MSheal();
+    if (save().get(stones::heal_by_hits_taken)) MSheal();
     if (rageonoroff == 1 && save().get(keys::rage_skill(11))) {
         ragetakedmgeffectclone = spawn_at(ragetakedmgeffect, dashplace);
         return;
@@ -146,7 +147,7 @@ void Hero_Movement::fall() {
 void Hero_Movement::HealOndeath() {
     ragetakedmgeffectclone = spawn_at(ragetakedmgeffect, dashplace);
     trigger("revive");
-    if (carries(8)) CH_SPEED += 1;
+    if (save().get(stones::speed_on_revival)) CH_SPEED += 1;
     heal_by(save().get(keys::hero_skill(heroes::simin, 16)) ? 30 : 15);
 }
 

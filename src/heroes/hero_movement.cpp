@@ -12,11 +12,13 @@
 #include "platform/physics/rigidbody.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
+#include "shell/inputs.hpp"
 #include "shell/keys/run.hpp"
 #include "shell/keys/settings.hpp"
 #include "shell/keys/statistics.hpp"
 #include "shell/layers.hpp"
 #include "shell/sound.hpp"
+#include "shell/stones.hpp"
 #include "shell/tags.hpp"
 #include "world/movers.hpp"
 #include "world/signs.hpp"
@@ -80,10 +82,6 @@ bool Hero_Movement::learned(int node) const {
     return save().get(keys::hero_skill(heroclass, node));
 }
 
-bool Hero_Movement::carries(int stone) const {
-    return save().get(keys::stone_equipped(stone));
-}
-
 bool Hero_Movement::shielded() const {
     return object().layer == layers::shielded;
 }
@@ -138,9 +136,10 @@ void Hero_Movement::add_skill_bonuses() {
 }
 
 void Hero_Movement::add_stone_bonuses() {
-    if (carries(17)) CH_SPEED += 1;
-    if (heroclass == heroes::bita && carries(5)) Diskspeed += 50;
-    if (heroclass == heroes::mahan && carries(7) && animator) animator->set_number("ANSPEED", 1.15F);
+    if (save().get(stones::more_speed)) CH_SPEED += 1;
+    if (heroclass == heroes::bita && save().get(stones::faster_disk)) Diskspeed += 50;
+    if (heroclass == heroes::mahan && save().get(stones::faster_swings) && animator)
+        animator->set_number("ANSPEED", 1.15F);
 }
 
 void Hero_Movement::update() {
@@ -163,12 +162,12 @@ void Hero_Movement::read_jump_buttons() {
     if (shielded()) return;
 
     const Input& input = engine().input();
-    if (input.button_down("Jump")) {
+    if (input.button_down(inputs::jump)) {
         save().add(keys::jumps);
         if (rb) rb->add_force({0, JumpForce});
         leave_ground(sec, "jump");
     }
-    if (input.button_down("Jumpdwn")) {
+    if (input.button_down(inputs::drop)) {
         if (auto* platform = effector.component<platform_oneway>()) platform->DOWN();
         leave_ground(0.2F, "down");
     }

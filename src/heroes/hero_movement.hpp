@@ -130,7 +130,7 @@ private:
     static void describe_abilities(Schema<Hero_Movement>& schema);
 
     bool learned(int node) const;
-    bool carries(int stone) const;
+
     bool shielded() const;
 
     TimedRoutine starter();

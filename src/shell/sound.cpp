@@ -9,6 +9,7 @@
 #include "platform/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/scene/schema.hpp"
+#include "shell/inputs.hpp"
 #include "shell/keys/gear.hpp"
 #include "shell/keys/settings.hpp"
 #include "shell/layers.hpp"
@@ -100,7 +101,7 @@ void WalkandRunSND::update() {
     } else if (animator->in_state("Run") && !runsnd->is_playing()) {
         runsnd->play();
         jumpsnd->stop();
-    } else if (engine().input().button_down("Jump") && object().layer != layers::shielded) {
+    } else if (engine().input().button_down(inputs::jump) && object().layer != layers::shielded) {
         runsnd->stop();
         jumpsnd->play();
     }

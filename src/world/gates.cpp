@@ -92,12 +92,12 @@ void world_score::describe(Schema<world_score>& schema) {
 void world_score::start() {
     const auto kills = keys::world_kills;
     const auto guardians = keys::world_guardian_kills;
-    const auto props = keys::kind_kills;
     show_counts(save(), kill, {kills(1), kills(2), kills(3), kills(4), kills(5), keys::final_evil_kills, kills(6)});
     show_counts(save(), guardian, {guardians(1), guardians(2), guardians(3), guardians(4), guardians(5), guardians(6)});
     show_counts(save(), secret1,
-                {props("kado"), props("dummy"), props("matarsak"), props("dummy"), props("snowball"), props("kado")});
-    show_counts(save(), secret2, {props("matarsak"), props("koze"), props("kado")});
+                {keys::pumpkins_broken, keys::dummies_broken, keys::scarecrows_broken, keys::dummies_broken,
+                 keys::snowballs_broken, keys::pumpkins_broken});
+    show_counts(save(), secret2, {keys::scarecrows_broken, keys::jars_broken, keys::pumpkins_broken});
 }
 
 }  // namespace razmgah

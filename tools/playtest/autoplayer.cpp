@@ -10,12 +10,14 @@
 #include "heroes/hero_combat.hpp"
 #include "heroes/hero_movement.hpp"
 #include "heroes/rage_meter.hpp"
+#include "heroes/selection.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/engine.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/controls.hpp"
+#include "shell/inputs.hpp"
 #include "shell/layers.hpp"
 #include "shell/pause.hpp"
 #include "shell/tags.hpp"
@@ -201,7 +203,7 @@ bool Autoplayer::fight() {
     if (gap > reach() || !facing) direction_ = side(offset.x);
     if (!facing) return true;
     if (bulk.min.y > feet().y + chest_height + 0.5F) {
-        if (gap < reach() + 0.5F) tap_input("Jump");
+        if (gap < reach() + 0.5F) tap_input(inputs::jump);
     } else if (gap > reach() + 0.5F || !defend()) {
         strike(gap);
     }
@@ -216,25 +218,25 @@ bool Autoplayer::defend() {
 }
 
 void Autoplayer::strike(float distance_to_foe) {
-    constexpr int healer = 8;
     const auto is_ability = [&](const Button& button) {
-        if (hero_->heroclass == healer && button.input_name == "DISK") return hero_->health < hero_->starthealth / 2;
-        if (button.input_name == "Fire2spear") return distance_to_foe <= reach();
+        if (hero_->heroclass == heroes::simin && button.input_name == inputs::special)
+            return hero_->health < hero_->starthealth / 2;
+        if (button.input_name == inputs::spear) return distance_to_foe <= reach();
         return !carries<shield>(button) && !carries<dash>(button) && !carries<fillwait>(button) &&
                (carries<buttondisabler>(button) || carries<RAGECOUNTER>(button));
     };
     if (distance_to_foe < ability_range && tap(is_ability)) return;
     if (distance_to_foe > reach()) return;
-    tap_input(wants_heavy_blow() ? "Fire2h" : "Fire2");
+    tap_input(wants_heavy_blow() ? inputs::heavy_attack : inputs::light_attack);
 }
 
 bool Autoplayer::wants_heavy_blow() const {
-    constexpr int shield_breaker = 12;  // whose heavy blow harms nothing but shields
     const auto* enemy = foe_ ? foe_->get<Enemy>() : nullptr;
     const auto* combat = hero_->object().get<Hero_Combat>();
     if (!enemy || !combat) return false;
     if (enemy->shield_up()) return true;
-    return hero_->heroclass != shield_breaker && enemy->health > float(combat->lightdmg) &&
+    // Bahador's heavy blow harms nothing but shields.
+    return hero_->heroclass != heroes::bahador && enemy->health > float(combat->lightdmg) &&
            engine_.clock().frame() % 3 != 0;
 }
 
@@ -270,7 +272,7 @@ bool Autoplayer::break_what_blocks() {
         return prop && (prop->enemylife != "puzzle" || !each->trigger);
     });
     if (!in_the_way || (landing_ && std::abs(landing_->at.y - feet().y) > 0.5F)) return false;
-    tap_input("Fire2");
+    tap_input(inputs::light_attack);
     return true;
 }
 
@@ -320,7 +322,7 @@ void Autoplayer::go_to(const Spot& step) {
         if (std::abs(to_go.x) < near_enough) looked_at_ = 0;
         direction_ = side(step.at.x - here.at.x);
         const bool bogged_down = here.carrier && hero_->runspeed > 0 && hero_->runspeed < hero_->CH_SPEED * 0.6F;
-        if (bogged_down && tap_input("Jump")) landing_ = Spot{feet() + Vec2{direction_ * hop, 0}};
+        if (bogged_down && tap_input(inputs::jump)) landing_ = Spot{feet() + Vec2{direction_ * hop, 0}};
         return;
     }
 
@@ -329,7 +331,7 @@ void Autoplayer::go_to(const Spot& step) {
     const bool in_range = std::abs(to_go.x) < own.flight(own.jump_height, to_go.y) * 0.7F;
     const bool at_edge = (feet().x - here.now().x) * side(to_go.x) > 0.3F;
     if (here.throw_height > 0 || !(in_range || at_edge)) return;
-    if (tap_input("Jump")) {
+    if (tap_input(inputs::jump)) {
         looked_at_ = now();
     } else if (now() - looked_at_ > glance / 2 || !hands_.is_holding("Jump")) {
         direction_ = 0;
@@ -344,7 +346,7 @@ void Autoplayer::free_itself() {
     }
     if (now() - moved_at_ < patience) return;
     moved_at_ = now();
-    if (!tap_input("Jump")) tap_input("Fire2");
+    if (!tap_input(inputs::jump)) tap_input(inputs::light_attack);
     routes_.reset();
 }
 

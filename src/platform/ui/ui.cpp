@@ -2,7 +2,9 @@
 
 #include "platform/engine.hpp"
 #include "platform/ui/box.hpp"
+#include "platform/ui/controls.hpp"
 #include "platform/ui/scroll_view.hpp"
+#include "platform/ui/text.hpp"
 #include "platform/ui/touches.hpp"
 
 namespace razmgah {

@@ -16,8 +16,7 @@ inline constexpr IntKey main_hall_level{"mainhall"};
 inline constexpr IntKey blacksmith_level{"blacksmith"};
 inline constexpr IntKey hunter_level{"hunter"};
 inline constexpr IntKey tailor_level{"tailor"};
-inline constexpr IntKey magic_camp_level{
-    "magic"};  // 0 to 8; the enemy kind "magic" counts its kills under the same name
+inline constexpr IntKey magic_camp_level{"magiccamp"};  // 0 to 8; plain "magic" counts the kills of sorcerers
 
 // The kill challenges of building levels 1 to 7: a mark once one was shown, and its counter.
 constexpr TextKey hunter_challenge_shown(int building_level) { return TextKey("hunterch", building_level); }

@@ -57,6 +57,11 @@ inline constexpr IntKey end_world_kills{"wend_kill"};
 
 // An enemy's or a prop's kind ("mush_kill", "worm", "koze") is itself the name of its counter.
 constexpr IntKey kind_kills(std::string_view kind) { return IntKey(kind); }
+inline constexpr IntKey pumpkins_broken = kind_kills("kado");
+inline constexpr IntKey scarecrows_broken = kind_kills("matarsak");
+inline constexpr IntKey dummies_broken = kind_kills("dummy");
+inline constexpr IntKey jars_broken = kind_kills("koze");
+inline constexpr IntKey snowballs_broken = kind_kills("snowball");
 // Worlds 1 to 6.
 constexpr IntKey world_kills(int world) { return IntKey("w", world, "_kill"); }
 constexpr IntKey world_guardian_kills(int world) { return IntKey("guardianw", world, "_kill"); }
