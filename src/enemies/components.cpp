@@ -11,6 +11,7 @@
 #include "enemies/melee_enemy.hpp"
 #include "enemies/props.hpp"
 #include "enemies/ranged_enemy.hpp"
+#include "enemies/shooters.hpp"
 #include "enemies/shots.hpp"
 #include "platform/scene/registry.hpp"
 

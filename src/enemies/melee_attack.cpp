@@ -6,6 +6,7 @@
 #include "enemies/melee_enemy.hpp"
 #include "heroes/buttons.hpp"
 #include "heroes/hero_movement.hpp"
+#include "heroes/play_time.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/clock/random.hpp"
 #include "platform/core/log.hpp"

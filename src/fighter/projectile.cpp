@@ -3,7 +3,7 @@
 #include "enemies/enemy.hpp"
 #include "enemies/enemy_shield.hpp"
 #include "enemies/props.hpp"
-#include "heroes/selection.hpp"
+#include "heroes/bonus.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"

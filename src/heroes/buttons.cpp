@@ -9,7 +9,6 @@
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/ui/text.hpp"
-#include "shell/keys/statistics.hpp"
 #include "shell/layers.hpp"
 #include "shell/stones.hpp"
 #include "shell/tags.hpp"
@@ -138,32 +137,6 @@ void shield::shield_end() {
     if (auto* button = object().get<buttondisabler>()) button->startercntdwn();
     Reset();
     play(shieldbroke);
-}
-
-void timecounter::describe(Schema<timecounter>& schema) {
-    schema.field("shieldsnd", &timecounter::shieldsnd);
-    schema.field("playedTime", &timecounter::playedTime);
-    schema.field("blood", &timecounter::blood);
-    schema.field("block", &timecounter::block);
-    schema.operation("bldui", &timecounter::bldui);
-    schema.operation("blockui", &timecounter::blockui);
-}
-
-void timecounter::start() {
-    playedTime = save().get(keys::play_time);
-}
-
-// After some hours a float rounds a frame's length up or down by a good part of it, so the rest is carried over.
-void timecounter::update() {
-    const double total = double(playedTime) + uncounted_ + clock().delta();
-    playedTime = float(total);
-    uncounted_ = std::isfinite(total) ? total - playedTime : 0;
-    save().set(keys::play_time, playedTime);
-}
-
-void timecounter::blockui() {
-    block.activate();
-    play(shieldsnd);
 }
 
 }  // namespace razmgah

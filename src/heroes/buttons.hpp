@@ -1,4 +1,4 @@
-// The HUD's buttons that work the hero directly, and the counter of time played.
+// The HUD's buttons that work the hero directly.
 #pragma once
 
 #include "platform/scene/component.hpp"
@@ -58,25 +58,6 @@ public:
     float pointerDownTimer = 0, requiredHoldTime = 0;  // no time limits the hold
     Ref<Text> SHIELDDMG;
     Ref<AudioSource> shieldbroke;
-};
-
-// Adds up the time played, and shows the overlays of a hit and of a block, which hide themselves.
-class timecounter : public Component {
-public:
-    static void describe(Schema<timecounter>& schema);
-
-    void start() override;
-    void update() override;
-
-    void bldui() { blood.activate(); }
-    void blockui();
-
-    Ref<AudioSource> shieldsnd;
-    float playedTime = 0;
-    Ref<SceneObject> blood, block;
-
-private:
-    double uncounted_ = 0;  // what `playedTime` has been too coarse to take up
 };
 
 }  // namespace razmgah

@@ -6,6 +6,7 @@
 #include "heroes/ground_mover.hpp"
 #include "heroes/hero_combat.hpp"
 #include "heroes/hero_movement.hpp"
+#include "heroes/play_time.hpp"
 #include "heroes/rage_meter.hpp"
 #include "heroes/selection.hpp"
 #include "platform/scene/registry.hpp"

@@ -1,5 +1,6 @@
 #include "heroes/cooldowns.hpp"
 
+#include "heroes/bonus.hpp"
 #include "heroes/buttons.hpp"
 #include "heroes/hero_combat.hpp"
 #include "heroes/selection.hpp"

@@ -1,6 +1,7 @@
 // Hero_Movement's abilities: bombs, thrown weapons and the speed of the rage.
 #include <utility>
 
+#include "heroes/bonus.hpp"
 #include "heroes/hero_movement.hpp"
 #include "heroes/selection.hpp"
 #include "platform/clock/random.hpp"

@@ -3,6 +3,7 @@
 #include "enemies/melee_enemy.hpp"
 #include "enemies/props.hpp"
 #include "enemies/ranged_enemy.hpp"
+#include "heroes/bonus.hpp"
 #include "heroes/cameras.hpp"
 #include "heroes/cooldowns.hpp"
 #include "heroes/hero_movement.hpp"

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "heroes/bonus.hpp"
 #include "heroes/hero_combat.hpp"
 #include "heroes/hero_movement.hpp"
 #include "heroes/rage_meter.hpp"

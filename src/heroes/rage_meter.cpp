@@ -1,5 +1,6 @@
 #include "heroes/rage_meter.hpp"
 
+#include "heroes/bonus.hpp"
 #include "heroes/cooldowns.hpp"
 #include "heroes/hero_combat.hpp"
 #include "heroes/hero_movement.hpp"

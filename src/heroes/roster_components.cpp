@@ -1,5 +1,6 @@
 #include "heroes/roster_components.hpp"
 
+#include "heroes/character_switch.hpp"
 #include "heroes/magic_stones.hpp"
 #include "heroes/perk_deck.hpp"
 #include "heroes/powers.hpp"

@@ -4,6 +4,7 @@
 
 #include "heroes/hero_profiles.hpp"
 #include "platform/scene/schema.hpp"
+#include "platform/store/save_store.hpp"
 
 namespace razmgah {
 

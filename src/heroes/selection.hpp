@@ -1,10 +1,8 @@
-// Which hero plays, and what that hero has learned and carries.
+// Which hero plays.
 #pragma once
 
 #include "platform/scene/component.hpp"
 #include "platform/scene/wired_event.hpp"
-#include "platform/store/save_store.hpp"
-#include "shell/keys/heroes.hpp"
 
 namespace razmgah {
 
@@ -34,23 +32,6 @@ int selected_hero(const SaveStore& save);
 // Bita dashes too, but only once her animation has wound up.
 constexpr bool dashes_at_once(int hero) {
     return hero == heroes::omid || hero == heroes::arash || hero == heroes::mahan || hero == heroes::arsalan;
-}
-
-// One row of a table of bonuses: `amount` goes to `owner`, a hero or a kind of ability, while `key` is set.
-template <class Owner, class Amount = float>
-struct Bonus {
-    Owner owner;
-    FlagKey key;
-    Amount amount;
-};
-
-template <class Owner, class Amount, std::size_t rows>
-Amount earned(const SaveStore& save, const Bonus<Owner, Amount> (&table)[rows], std::type_identity_t<Owner> owner) {
-    Amount sum{};
-    for (const auto& row : table) {
-        if (row.owner == owner && save.get(row.key)) sum += row.amount;
-    }
-    return sum;
 }
 
 // Fires the selected hero's event as its object wakes, which is before anything in the scene starts.

@@ -13,6 +13,7 @@
 #include "shell/scene_change.hpp"
 #include "shell/shops.hpp"
 #include "shell/sound.hpp"
+#include "shell/tickers.hpp"
 
 namespace razmgah {
 

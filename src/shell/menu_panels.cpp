@@ -11,7 +11,6 @@
 #include "rewards/gifts.hpp"
 #include "shell/keys/owned.hpp"
 #include "shell/keys/profile.hpp"
-#include "shell/keys/progress.hpp"
 #include "shell/keys/rewards.hpp"
 #include "shell/keys/settings.hpp"
 
@@ -31,8 +30,6 @@ constexpr std::string_view tips[manupanelcode::page_count] = {
 constexpr float tip_time = 9;
 constexpr Color lit_dot = Color::hex(0xBEAF9A);
 constexpr Color plain_dot = Color::hex(0x373736);
-
-constexpr int most_chat_lines = 14;
 
 struct Offer {
     TextKey key;
@@ -91,72 +88,6 @@ void manupanelcode::turn_page() {
     const auto lit = std::ranges::find_if(circles, [](const Image* dot) { return dot && dot->color == lit_dot; });
     if (lit != circles.end()) circleselect(int(lit - circles.begin() + 1) % page_count);
     b = 0;
-}
-
-template <class T>
-void ChatTicker::describe_lines(Schema<T>& schema) {
-    schema.field("tx1", &ChatTicker::tx1);
-    schema.field("GameChat", &ChatTicker::GameChat);
-    schema.field("numberOfMessages", &ChatTicker::numberOfMessages);
-    schema.field("message", &ChatTicker::message);
-}
-
-void ChatTicker::pick_line() {
-    message = random().range(1, numberOfMessages);
-}
-
-void ChatTicker::show_line() const {
-    if (!GameChat || message < 1 || message > most_chat_lines || message > std::ssize(tx1)) return;
-    GameChat->set_text(entry(tx1, message - 1));
-}
-
-void world_chatFA::describe(Schema<world_chatFA>& schema) {
-    describe_lines(schema);
-    schema.field("a", &world_chatFA::a);
-    schema.operation("DESTROYER", &world_chatFA::DESTROYER);
-}
-
-void world_chatFA::start() {
-    pick_line();
-    update();
-}
-
-void world_chatFA::update() {
-    if (a == "t" && !line_due_) show_next();
-}
-
-TimedRoutine world_chatFA::show_next() {
-    line_due_ = true;
-    co_await real_seconds(4);
-    show_line();
-    a = "f";
-    line_due_ = false;
-    co_await real_seconds(4);
-    pick_line();
-    a = "t";
-}
-
-void PAUSE_MENUCHAT::describe(Schema<PAUSE_MENUCHAT>& schema) {
-    describe_lines(schema);
-    schema.operation("Chat", &PAUSE_MENUCHAT::Chat);
-}
-
-void PAUSE_MENUCHAT::start() {
-    keep_chatting();
-    pick_line();
-}
-
-void PAUSE_MENUCHAT::Chat() {
-    show_line();
-    pick_line();
-}
-
-TimedRoutine PAUSE_MENUCHAT::keep_chatting() {
-    co_await seconds(1);
-    for (;;) {
-        Chat();
-        co_await seconds(5);
-    }
 }
 
 void bundlepopUp::describe(Schema<bundlepopUp>& schema) {

@@ -96,22 +96,4 @@ void textrotation::late_update() {
     if (EN && (same(EN->scale, {x, y}) || same(EN->scale, {-x, y}))) object().scale = {-EN->scale.x, y};
 }
 
-void vcamswitcher::describe(Schema<vcamswitcher>& schema) {
-    schema.fields("cam{}", &vcamswitcher::cameras, 0);
-    for (const int index : {0, 1, 2}) {
-        schema.operation(numbered("switchtocam{}", index),
-                         [index](vcamswitcher& self) { self.switch_to(std::size_t(index)); });
-    }
-}
-
-void vcamswitcher::switch_to(std::size_t index) {
-    if (!cameras[index]) return;
-    for (const std::size_t other : {1U, 0U, 2U}) {
-        if (other == index || !cameras[other] || cameras[other]->priority != 1) continue;
-        cameras[other]->priority = 0;
-        cameras[index]->priority = 1;
-        return;
-    }
-}
-
 }  // namespace razmgah

@@ -1,8 +1,6 @@
 // The layers behind and before a level, and props that mind which way they face.
 #pragma once
 
-#include <array>
-
 #include "platform/camera/virtual_camera.hpp"
 
 namespace razmgah {
@@ -77,15 +75,5 @@ public:
 
 // Marks an object that is mirrored.
 class flip final : public Component {};
-
-// Hands the priority of 1 from one of three virtual cameras to another.
-class vcamswitcher final : public Component {
-public:
-    static void describe(Schema<vcamswitcher>& schema);
-
-    void switch_to(std::size_t index);
-
-    std::array<Ref<VirtualCamera>, 3> cameras;
-};
 
 }  // namespace razmgah

@@ -4,7 +4,6 @@
 
 #include "platform/audio/audio_source.hpp"
 #include "platform/clock/random.hpp"
-#include "platform/core/log.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
@@ -16,9 +15,7 @@
 #include "shell/keys/run.hpp"
 #include "shell/keys/statistics.hpp"
 #include "shell/tags.hpp"
-#include "world/backdrop.hpp"
 #include "world/movers.hpp"
-#include "world/taunts.hpp"
 #include "world/timers.hpp"
 
 namespace razmgah {
@@ -207,30 +204,6 @@ void newmode_event::on_trigger_enter(Collider& other) {
     a = 2;
     if (auto* level = scene().find<newmode_mng>()) level->Create_Env();
     remove();
-}
-
-void MUSIC_ON::describe(Schema<MUSIC_ON>& schema) {
-    const auto relay = [&schema]<class Target>(std::string_view name, void (Target::*operation)()) {
-        schema.operation(name, [operation](MUSIC_ON& self) {
-            if (auto* target = self.scene().find<Target>()) (target->*operation)();
-        });
-    };
-    relay("musicON", &newmode_mng::audioupper);
-    relay("musicONCALM", &newmode_mng::audioCalmupper);
-    relay("musicOFF", &newmode_mng::audiolower);
-    relay("musicOFFCALM", &newmode_mng::audioCalmlower);
-    relay("Dial", &DIAL_MNG::StartDial);
-    schema.operation("Switch_cam0", &MUSIC_ON::Switch_cam0);
-    schema.operation("Switch_cam1", &MUSIC_ON::Switch_cam1);
-}
-
-void MUSIC_ON::Switch_cam0() {
-    switch_camera(0);
-    log_debug("awwwwwwwwwwww");
-}
-
-void MUSIC_ON::switch_camera(std::size_t index) {
-    if (auto* switcher = scene().find<vcamswitcher>()) switcher->switch_to(index);
 }
 
 void getpoint::describe(Schema<getpoint>& schema) {

@@ -71,18 +71,6 @@ public:
     int a = 1;  // 2 once it has fired
 };
 
-// Lets a clip's events reach the music and the cameras.
-class MUSIC_ON : public Component {
-public:
-    static void describe(Schema<MUSIC_ON>& schema);
-
-    void Switch_cam0();
-    void Switch_cam1() { switch_camera(1); }
-
-private:
-    void switch_camera(std::size_t index);
-};
-
 // A pick-up that is worth run points.
 class getpoint : public Component {
 public:

@@ -133,29 +133,4 @@ void elevator_mng::GoUp() {
     elevui.deactivate();
 }
 
-void littlemove::describe(Schema<littlemove>& schema) {
-    schema.field("PLAYER", &littlemove::PLAYER);
-    schema.field("left", &littlemove::left);
-    schema.field("right", &littlemove::right);
-    schema.operation("teleport", &littlemove::teleport);
-    schema.operation("DISPL", &littlemove::DISPL);
-    schema.operation("ACTIVEPL", &littlemove::ACTIVEPL);
-    schema.operation("TeleportchangeX", &littlemove::TeleportchangeX);
-    schema.operation("TeleportchangeY", &littlemove::TeleportchangeY);
-}
-
-void littlemove::start() {
-    PLAYER = scene().find_tagged(tags::player);
-}
-
-void littlemove::teleport() {
-    if (PLAYER) PLAYER->position = {left, right};
-}
-
-void littlemove::DISPL() {
-    // A player who is hidden already cannot be found, and must not be forgotten.
-    if (SceneObject* found = scene().find_tagged(tags::player)) PLAYER = found;
-    PLAYER.deactivate();
-}
-
 }  // namespace razmgah

@@ -1,4 +1,4 @@
-// What moves the player and the parts of a level: platforms, doors, elevators and scripted scenes.
+// The moving parts of a level: platforms, doors and elevators.
 #pragma once
 
 #include "platform/animation/animator.hpp"
@@ -81,22 +81,6 @@ public:
 
     Ref<SceneObject> elevUI;  // the elevator
     Ref<SceneObject> elevui;  // its button
-};
-
-// Moves, hides and shows the player in scripted scenes.
-class littlemove final : public Component {
-public:
-    static void describe(Schema<littlemove>& schema);
-    void start() override;
-
-    void teleport();
-    void DISPL();
-    void ACTIVEPL() { PLAYER.activate(); }
-    void TeleportchangeX(float x) { left = x; }
-    void TeleportchangeY(float y) { right = y; }
-
-    Ref<SceneObject> PLAYER;
-    float left = 0, right = 0;  // the x and the y to teleport to
 };
 
 }  // namespace razmgah

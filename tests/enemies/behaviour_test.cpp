@@ -1,6 +1,7 @@
 // How enemies move, strike, shoot and explode.
 #include "enemies/arena.hpp"
 #include "enemies/bosses.hpp"
+#include "enemies/shooters.hpp"
 #include "enemies/shots.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/physics/rigidbody.hpp"

@@ -1,6 +1,6 @@
 #include "heroes/roster.hpp"
 
-#include "heroes/selected_hero.hpp"
+#include "heroes/character_switch.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/keys.hpp"

@@ -5,6 +5,7 @@
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui.hpp"
 #include "shell/keys.hpp"
+#include "shell/tickers.hpp"
 #include "support/stage.hpp"
 
 namespace razmgah {

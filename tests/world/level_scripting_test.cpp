@@ -9,6 +9,7 @@
 #include "support/stage.hpp"
 #include "world/backdrop.hpp"
 #include "world/movers.hpp"
+#include "world/scripted_scenes.hpp"
 #include "world/signs.hpp"
 #include "world/timers.hpp"
 

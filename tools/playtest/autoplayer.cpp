@@ -22,8 +22,8 @@
 #include "shell/pause.hpp"
 #include "shell/tags.hpp"
 #include "world/contact_events.hpp"
-#include "world/footing.hpp"
 #include "world/movers.hpp"
+#include "world/springboards.hpp"
 
 namespace razmgah::playtest {
 namespace {

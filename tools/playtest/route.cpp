@@ -7,8 +7,8 @@
 #include "platform/terrain/terrain.hpp"
 #include "shell/layers.hpp"
 #include "shell/tags.hpp"
-#include "world/footing.hpp"
 #include "world/movers.hpp"
+#include "world/springboards.hpp"
 
 namespace razmgah::playtest {
 namespace {
