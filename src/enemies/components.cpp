@@ -1,6 +1,7 @@
 #include "enemies/components.hpp"
 
 #include "enemies/bestiary.hpp"
+#include "enemies/bolts.hpp"
 #include "enemies/bomber.hpp"
 #include "enemies/bosses.hpp"
 #include "enemies/enemy_shield.hpp"
@@ -12,7 +13,6 @@
 #include "enemies/props.hpp"
 #include "enemies/ranged_enemy.hpp"
 #include "enemies/shooters.hpp"
-#include "enemies/shots.hpp"
 #include "platform/scene/registry.hpp"
 
 namespace razmgah {

@@ -1,4 +1,4 @@
-// Offers the enemies' components to the content files.
+// Makes the enemies' components known to content files.
 #pragma once
 
 namespace razmgah {

@@ -1,6 +1,6 @@
 #include "enemies/shooters.hpp"
 
-#include "enemies/shots.hpp"
+#include "enemies/bolts.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/clock/random.hpp"

@@ -7,6 +7,7 @@
 #include "heroes/hero_combat.hpp"
 #include "heroes/hero_movement.hpp"
 #include "heroes/play_time.hpp"
+#include "heroes/powers.hpp"
 #include "heroes/rage_meter.hpp"
 #include "heroes/selection.hpp"
 #include "platform/scene/registry.hpp"
@@ -28,6 +29,8 @@ void register_heroes(Registry& registry) {
     registry.add<fillwait>("fillwait");
     registry.add<RAGECOUNTER>("RAGECOUNTER");
     registry.add<COUNTDOWN_TIMER>("COUNTDOWN_TIMER");
+    registry.add<Perk_power>("Perk_power");
+    registry.add<Power>("Power");
     registry.add<camerascript>("camerascript");
     registry.add<cam_priority>("cam_priority");
 }

@@ -1,4 +1,4 @@
-// The components of chests, the calendar, the wheel, gifts, titles and banners, and the tables that their screens list.
+// Makes the components and tables of the rewards known to content files.
 #pragma once
 
 namespace razmgah {

@@ -1,8 +1,8 @@
 // How enemies move, strike, shoot and explode.
 #include "enemies/arena.hpp"
+#include "enemies/bolts.hpp"
 #include "enemies/bosses.hpp"
 #include "enemies/shooters.hpp"
-#include "enemies/shots.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "shell/keys.hpp"

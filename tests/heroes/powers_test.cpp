@@ -2,8 +2,8 @@
 
 #include "heroes/hero_combat.hpp"
 #include "heroes/hero_movement.hpp"
-#include "heroes/perk_deck.hpp"
 #include "progression/hero_skill.hpp"
+#include "roster/perk_deck.hpp"
 #include "shell/keys.hpp"
 #include "support/stage.hpp"
 

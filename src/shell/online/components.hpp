@@ -1,4 +1,4 @@
-// The components that talk to the game's server and to the ad network.
+// Makes the components that talk to the server and to the ad network known to content files.
 #pragma once
 
 namespace razmgah {

@@ -1,4 +1,4 @@
-#include "heroes/character_switch.hpp"
+#include "roster/character_switch.hpp"
 
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"

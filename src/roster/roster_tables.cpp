@@ -1,10 +1,10 @@
-#include "heroes/roster_tables.hpp"
+#include "roster/roster_tables.hpp"
 
 #include <fmt/core.h>
 
-#include "heroes/roster.hpp"
 #include "platform/scene/registry.hpp"
 #include "rewards/catalogue.hpp"
+#include "roster/roster.hpp"
 
 namespace razmgah {
 namespace {

@@ -1,4 +1,4 @@
-#include "heroes/perk_deck.hpp"
+#include "roster/perk_deck.hpp"
 
 #include <algorithm>
 

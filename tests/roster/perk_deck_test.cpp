@@ -1,6 +1,6 @@
 #include <set>
 
-#include "heroes/perk_deck.hpp"
+#include "roster/perk_deck.hpp"
 #include "shell/keys.hpp"
 #include "support/stage.hpp"
 

@@ -1,4 +1,4 @@
-#include "heroes/magic_stones.hpp"
+#include "roster/magic_stones.hpp"
 
 #include "shell/keys.hpp"
 #include "support/stage.hpp"

@@ -1,8 +1,8 @@
-#include "heroes/roster.hpp"
+#include "roster/roster.hpp"
 
-#include "heroes/character_switch.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/text.hpp"
+#include "roster/character_switch.hpp"
 #include "shell/keys.hpp"
 #include "support/stage.hpp"
 

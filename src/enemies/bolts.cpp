@@ -1,4 +1,4 @@
-#include "enemies/shots.hpp"
+#include "enemies/bolts.hpp"
 
 #include "enemies/melee_attack.hpp"
 #include "enemies/melee_enemy.hpp"

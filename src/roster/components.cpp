@@ -1,13 +1,12 @@
-#include "heroes/roster_components.hpp"
+#include "roster/components.hpp"
 
-#include "heroes/character_switch.hpp"
-#include "heroes/magic_stones.hpp"
-#include "heroes/perk_deck.hpp"
-#include "heroes/powers.hpp"
-#include "heroes/roster.hpp"
-#include "heroes/roster_tables.hpp"
-#include "heroes/selected_hero.hpp"
 #include "platform/scene/registry.hpp"
+#include "roster/character_switch.hpp"
+#include "roster/hero_displays.hpp"
+#include "roster/magic_stones.hpp"
+#include "roster/perk_deck.hpp"
+#include "roster/roster.hpp"
+#include "roster/roster_tables.hpp"
 
 namespace razmgah {
 
@@ -26,8 +25,6 @@ void register_roster(Registry& registry) {
     registry.add<CHSelect>("CHSelect");
     registry.add<magicstone>("magicstone");
     registry.add<Perk_Deck>("Perk_Deck");
-    registry.add<Perk_power>("Perk_power");
-    registry.add<Power>("Power");
 }
 
 }  // namespace razmgah

@@ -1,4 +1,4 @@
-#include "heroes/magic_stones.hpp"
+#include "roster/magic_stones.hpp"
 
 #include <algorithm>
 

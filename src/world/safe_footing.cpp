@@ -1,4 +1,4 @@
-#include "world/footing.hpp"
+#include "world/safe_footing.hpp"
 
 #include "platform/engine.hpp"
 #include "platform/physics/physics.hpp"

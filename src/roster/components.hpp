@@ -1,4 +1,4 @@
-// Registers what prepares a hero for a fight: the roster, the magic stones, the perk cards and the skill powers.
+// Makes the components and tables of the roster, the magic stones and the perk cards known to content files.
 #pragma once
 
 namespace razmgah {

@@ -1,4 +1,4 @@
-#include "heroes/selected_hero.hpp"
+#include "roster/hero_displays.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "heroes/roster.hpp"
+#include "roster/roster.hpp"
 
 #include <algorithm>
 
