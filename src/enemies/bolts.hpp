@@ -32,12 +32,12 @@ public:
     Template destroyparticle;
     float des_time = 0;  // its life in seconds
     Ref<SceneObject> player;
-    std::vector<Ref<SceneObject>> enemy_S;
-    int a = 0;    // how many enemies there were
-    int b = 0;    // the one to heal
-    float c = 0;  // how far above the head it aims
-    int d = 0;    // hit latch
-    Vec2 targeten;
+    std::vector<Ref<SceneObject>> enemy_S;  // those alive when it was made
+    int a = 0;                              // how many enemies there were
+    int b = 0;                              // the one to heal
+    float c = 0;                            // how far above the head it aims
+    int d = 0;                              // hit latch
+    Vec2 targeten;                          // the point above the one to heal
     Ref<Rigidbody> rb;
 
 private:

@@ -23,9 +23,9 @@ public:
     LayerMask pllayers, enemylayers, enemyarrowlayers;  // the hero's, the melee enemies' and the ranged enemies'
     float en = 0;  // the two facings of the shield test; at 0 a shield always holds
     float plx = 0;
-    float sec = 0.32F;  // for which the latch stays shut
-    int c = 0;          // hit latch: the hero is hurt only at 0
-    Ref<SceneObject> pl;
+    float sec = 0.32F;    // for which the latch stays shut
+    int c = 0;            // hit latch: the hero is hurt only at 0
+    Ref<SceneObject> pl;  // the player
     Template deadeffect;
     Ref<SceneObject> snd;   // shown while the fuse burns
     Ref<SceneObject> ROOT;  // the enemy's figure

@@ -38,9 +38,9 @@ public:
     int ch = 0;                   // the hero that was selected when this enemy was made
     std::string resetfire = "f";  // "f": a burn may start or go on
     int fireattackrate = 0;       // seconds between the ticks of a burn
-    int fireattackcount = 0;
-    int fireattackmax = 0;
-    int fireattackdmg = 0;
+    int fireattackcount = 0;      // its ticks so far
+    int fireattackmax = 0;        // and at most
+    int fireattackdmg = 0;        // the damage of each
     int zarbhardo = 0;            // seconds that a burn lasts
     int hurtdmg = 0;              // the least damage that makes it flinch
     std::string ENBIG = "f";      // "t": never flinches, is never stunned
@@ -60,7 +60,7 @@ public:
     Template bigblood, smallblood, shieldeffect;
     Ref<SceneObject> player1, Smallbloodclone, bigbloodclone;
     Ref<Rigidbody> rb2d;
-    Ref<AudioSource> die;
+    Ref<AudioSource> die;  // its death cry
     Ref<Animator> animator;
     Ref<Image> healthbar, healthbarbg, healthbarSH;
     WiredEvent on_wound, on_death;

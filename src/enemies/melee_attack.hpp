@@ -20,14 +20,14 @@ public:
 
     void Attack();
 
-    std::string type;  // the enemy's kind
-    int c = 0;         // hit latch: a blow lands only at 0
-    Ref<SceneObject> pl;
-    float en = 0;   // the enemy's horizontal scale, if the hit box is on its own object
-    float plx = 0;  // the hero's
-    float enx = 0;  // the enemy's at the start
-    Ref<SceneObject> bloodui;
-    float sec = 0.32F;  // for which the latch stays shut
+    std::string type;          // the enemy's kind
+    int c = 0;                 // hit latch: a blow lands only at 0
+    Ref<SceneObject> pl;       // the player
+    float en = 0;              // the enemy's horizontal scale, if the hit box is on its own object
+    float plx = 0;             // the hero's
+    float enx = 0;             // the enemy's at the start
+    Ref<SceneObject> bloodui;  // the HUD's red overlay
+    float sec = 0.32F;         // for which the latch stays shut
     Ref<SceneObject> attackpoint;
     LayerMask enemylayers;  // where it looks for the hero
     float attackrange = 0.5F;

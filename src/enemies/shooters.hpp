@@ -22,7 +22,7 @@ public:
     Template projectile, projectile1, projectile2;
     Ref<SceneObject> shootplace;
     std::vector<Ref<SceneObject>> shootplaces;
-    std::vector<Ref<SceneObject>> enemy_S;
+    std::vector<Ref<SceneObject>> enemy_S;  // those alive at the last healing volley
 
 private:
     void fire(Template bolt, const SceneObject* place);

@@ -20,6 +20,7 @@ protected:
     void hurt_enemies() const;
 };
 
+// A hero's bomb or poison cloud.
 class FRAGEXPLO : public Blast {
 public:
     static void describe(Schema<FRAGEXPLO>& schema);

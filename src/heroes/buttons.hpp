@@ -28,6 +28,7 @@ public:
     WiredEvent onLongClick;
 };
 
+// The two dash buttons.
 class dash : public Component {
 public:
     static void describe(Schema<dash>& schema);
@@ -56,7 +57,7 @@ public:
     Ref<SceneObject> player;
     bool pointerDown = false;
     float pointerDownTimer = 0, requiredHoldTime = 0;  // no time limits the hold
-    Ref<Text> SHIELDDMG;
+    Ref<Text> SHIELDDMG;                               // shows the blocks left
     Ref<AudioSource> shieldbroke;
 };
 

@@ -18,7 +18,7 @@ public:
     void zoomINatck() { widen(-1); }
     void zoomOUTatck() { widen(1); }
 
-    Ref<Framing> cin;
+    Ref<Framing> cin;  // the camera's framing
     Ref<SceneObject> player;
     float lookahead = 0;  // seconds
 

@@ -39,8 +39,8 @@ public:
     void LightattackON();
     void HeavyattackON();
 
-    int a = 0, b = 0, c = 0;  // the light, heavy and spear damage shown
-    Ref<Text> Ldmg, Hdmg, spdmgspear;
+    int a = 0, b = 0, c = 0;           // the light, heavy and spear damage shown
+    Ref<Text> Ldmg, Hdmg, spdmgspear;  // and their labels
     Ref<SceneObject> player;
     Ref<Image> lightatck, heavyatck;  // the overlays
     Ref<Image> btnl, btnh;            // what is touched

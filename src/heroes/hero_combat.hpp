@@ -55,7 +55,7 @@ public:
     std::vector<Ref<SceneObject>> barrelMS;
     Template MSbullet, MSbullet1;  // the small and the big bolt
     Ref<SceneObject> shieldpw;     // the look of the shield power
-    Ref<SceneObject> cam, rage;
+    Ref<SceneObject> cam, rage;    // the camera of the last hit stop, and the rage meter
 
     Ref<AudioSource> hit, enhit, yell;         // on props and shields, on enemies, and the battle cry
     std::vector<Sound> hitsnd, ensnd, oursnd;  // the clips that those three draw from

@@ -101,8 +101,8 @@ public:
     Ref<SceneObject> bloodplace, blooddecalplace;
     Template ragetakedmgeffect;  // of an absorbed hit, a heal and a revive
     Ref<SceneObject> ragetakedmgeffectclone;
-    Ref<SceneObject> dashplace;  // where effects appear
-    Ref<AudioSource> dead, coin;
+    Ref<SceneObject> dashplace;   // where effects appear
+    Ref<AudioSource> dead, coin;  // the sounds of dying and of touching a coin
     std::vector<Ref<AudioSource>> deadsnd;
 
     float BOMBspeed = 150, Diskspeed = 250, ArrowSpeed = 350;  // launch forces

@@ -35,6 +35,7 @@ private:
     void end_rage();
 };
 
+// Counts down the seconds of either power.
 class COUNTDOWN_TIMER : public Component {
 public:
     static void describe(Schema<COUNTDOWN_TIMER>& schema);

@@ -42,7 +42,7 @@ public:
     int a = 0;                                 // days claimed
     std::vector<Ref<Image>> donegreen;         // by day: shown once it is claimed
     std::vector<Ref<SceneObject>> next_marks;  // by day: shown while it is the next
-    Ref<AudioSource> Gold;
+    Ref<AudioSource> Gold;                     // the sound of a claim
 };
 
 }  // namespace razmgah

@@ -63,8 +63,8 @@ public:
     std::vector<Sprite> rewimg;                   // see picture_of
     Ref<Text> text1, text2, textnickname;         // the reward's count, its message, and a title's name
     Ref<Text> textcount, textquestchest;          // quest chests held, and their button's label
-    Ref<Text> magicconttxt, historyconttxt;
-    std::string typeres;  // the currency of the last purchase: "gold" or "gem"
+    Ref<Text> magicconttxt, historyconttxt;       // magic and history chests left
+    std::string typeres;                          // the currency of the last purchase: "gold" or "gem"
 
 private:
     Prize pick(std::span<const Prize> table);

@@ -26,7 +26,7 @@ public:
     void spin();
 
     Ref<PickerWheel> wheel;
-    Ref<AudioSource> Gold;
+    Ref<AudioSource> Gold;     // the sound of a prize
     Ref<Image> prize_picture;  // these two show what was won
     Ref<Text> prize_amount;
     Sprite coin_picture;  // for the coins that stand in for a banner piece too many

@@ -36,8 +36,8 @@ public:
     std::vector<Ref<SceneObject>> buybtn, boughtbtn;  // the locked and the owned state; entry 0 is hero 1's
     std::array<Ref<Text>, hero_count> labels;         // of the select buttons
     int b = 0;                                        // the price in gems of the next purchase
-    Ref<AudioSource> succes, failed;
-    Ref<SceneObject> refusal;  // shown with `failed`
+    Ref<AudioSource> succes, failed;                  // the sounds of a purchase and of a refusal
+    Ref<SceneObject> refusal;                         // shown with `failed`
 };
 
 // Shows one hero's page at a time.

@@ -23,10 +23,10 @@ public:
     void circleselect(int circle);
     void resetB() { b = 0; }
 
-    std::vector<Ref<Image>> circles;  // the page dots; the lit one tells which page is showing
-    std::vector<Sprite> sprpic;
-    Ref<Image> basepic;
-    Ref<Text> basetxt;
+    std::vector<Ref<Image>> circles;              // the page dots; the lit one tells which page is showing
+    std::vector<Sprite> sprpic;                   // each page's picture
+    Ref<Image> basepic;                           // shows it
+    Ref<Text> basetxt;                            // shows the tip
     std::array<Ref<SceneObject>, page_count> BT;  // each page's button
     int b = 0;                                    // 1 while the next page is waited for
 

@@ -75,6 +75,7 @@ private:
     TimedRoutine show_progress(std::shared_ptr<const SceneLoad> load);
 };
 
+// The menu's buttons that leave it.
 class mainmenu : public Component {
 public:
     static void describe(Schema<mainmenu>& schema);

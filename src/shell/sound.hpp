@@ -66,6 +66,7 @@ public:
     std::vector<Sound> sound1;  // for 2 and 4
 };
 
+// Lets a clip's event or a button play a source on another object.
 class playsound : public Component {
 public:
     static void describe(Schema<playsound>& schema);

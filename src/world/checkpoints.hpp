@@ -22,6 +22,7 @@ public:
     Vec2 lastcheckpoinpos;  // at first the level's start point
 };
 
+// Moves the respawn point to itself whenever the player touches it.
 class checkpoint : public Component {
 public:
     static void describe(Schema<checkpoint>& schema);
@@ -29,7 +30,7 @@ public:
     void start() override;
     void on_trigger_enter(Collider& other) override;
 
-    Ref<CHECKPOINTMNG> gm;
+    Ref<CHECKPOINTMNG> gm;  // the holder
     Ref<AudioSource> onfirsttouchsnd;
     WiredEvent on_first_touch;
     int a = 0;  // 1 once it has been touched
@@ -42,7 +43,7 @@ public:
 
     void start() override;
 
-    Ref<CHECKPOINTMNG> gm;
+    Ref<CHECKPOINTMNG> gm;  // the holder
 };
 
 }  // namespace razmgah

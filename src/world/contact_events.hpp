@@ -100,6 +100,7 @@ public:
     std::vector<Ref<SceneObject>> env;
 };
 
+// Puts the player who enters it somewhere else.
 class teleport_on_climb final : public Component {
 public:
     static void describe(Schema<teleport_on_climb>& schema);

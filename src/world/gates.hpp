@@ -22,7 +22,7 @@ public:
 
     std::string PANEL = "w1";  // the world behind the gate
     std::array<Ref<Text>, 5> key_counts;
-    Ref<SceneObject> buy, bought, error;
+    Ref<SceneObject> buy, bought, error;  // shown while it is shut, once it is open, and for too few keys
 
 private:
     void open(const Gate& gate);

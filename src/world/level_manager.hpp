@@ -46,9 +46,9 @@ public:
     Ref<SceneObject> sndstart, sndstartlow, snd1, snd1low, sndcalm, sndcalmlow;
     std::array<Template, 4> talks;  // by Npc
     Ref<Text> pointscoretxt, highscoretxt, worldscore, killscorebest;
-    Ref<SceneObject> pointer;   // the HUD's point counter
-    Ref<SceneObject> CR_Point;  // the marker of the last build
-    std::vector<Template> ENVs;
+    Ref<SceneObject> pointer;             // the HUD's point counter
+    Ref<SceneObject> CR_Point;            // the marker of the last build
+    std::vector<Template> ENVs;           // the chunks to draw from
     std::vector<Ref<SceneObject>> clone;  // the chunk last made from each template
     std::array<Template, 3> Bossroom;     // mid-boss, shop and boss, end
     std::array<Ref<SceneObject>, 3> Bossclone;

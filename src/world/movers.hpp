@@ -46,9 +46,9 @@ public:
     float pointerDownTimer = 0;
     float requiredHoldTime = 0;
     WiredEvent onLongClick;
-    float speed = 0.22F;  // the height of a notch
-    Ref<AudioSource> magicopen;
-    float travel = 0;  // if set, the limits are this far from where the door starts
+    float speed = 0.22F;         // the height of a notch
+    Ref<AudioSource> magicopen;  // the sound of the crank
+    float travel = 0;            // if set, the limits are this far from where the door starts
 
 private:
     void pose_player(std::string_view trigger) const;
@@ -72,6 +72,7 @@ private:
     void send(std::string_view trigger);
 };
 
+// Offers the button of the elevator that the player stands in, and sends that up.
 class elevator_mng final : public Component {
 public:
     static void describe(Schema<elevator_mng>& schema);

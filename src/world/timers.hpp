@@ -40,7 +40,7 @@ public:
     static void describe(Schema<Ondestroy>& schema);
     void on_destroy() override { tick1.activate(); }
 
-    Ref<SceneObject> tick1;
+    Ref<SceneObject> tick1;  // what it shows
 };
 
 // Hides an object after a while, and keeps it hidden.
@@ -51,7 +51,7 @@ public:
 
     std::string bldeffect = "f";  // "t" for a blood splash, which is hidden twice
     float sec = 4;
-    Ref<SceneObject> a;
+    Ref<SceneObject> a;  // what it hides
 
 private:
     TimedRoutine hide_later();
@@ -67,6 +67,7 @@ public:
     std::vector<Ref<SceneObject>> a;
 };
 
+// Destroys its object a while after it starts.
 class destroys final : public Component {
 public:
     static void describe(Schema<destroys>& schema);

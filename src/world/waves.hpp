@@ -95,7 +95,7 @@ public:
     void start() override;
     void update() override;
 
-    Ref<Text> plname, recnow, alltimerec;
+    Ref<Text> plname, recnow, alltimerec;  // the player's name, this wave and the best
     Ref<SceneObject> wavemng;
     int thisroundrecord = 0;
     int alltimerecord = 0;

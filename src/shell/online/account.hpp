@@ -56,6 +56,7 @@ public:
     Ref<SceneObject> onhesab;     // shown from then on
 };
 
+// Shows one of two objects, by whether anybody is signed in.
 class showifnotsign : public Component {
 public:
     static void describe(Schema<showifnotsign>& schema);
