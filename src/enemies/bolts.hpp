@@ -1,6 +1,9 @@
 // The enemies' bolts.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/scene/binding.hpp"
 
 namespace razmgah {

@@ -1,6 +1,9 @@
 // What lets the enemies' bolts fly.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/scene/binding.hpp"
 
 namespace razmgah {

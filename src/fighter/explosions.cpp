@@ -6,8 +6,10 @@
 #include "heroes/selection.hpp"
 #include "platform/drawing/sprite_renderer.hpp"
 #include "platform/scene/schema.hpp"
+#include "platform/store/save_store.hpp"
 #include "shell/contacts.hpp"
 #include "shell/keys/fighter.hpp"
+#include "shell/keys/heroes.hpp"
 #include "shell/stones.hpp"
 
 namespace razmgah {

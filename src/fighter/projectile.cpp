@@ -7,6 +7,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
+#include "shell/keys/heroes.hpp"
 #include "shell/stones.hpp"
 #include "shell/tags.hpp"
 

@@ -1,6 +1,8 @@
 // The HUD's buttons that work the hero directly.
 #pragma once
 
+#include <string>
+
 #include "platform/scene/component.hpp"
 #include "platform/scene/wired_event.hpp"
 

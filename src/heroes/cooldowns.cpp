@@ -10,6 +10,7 @@
 #include "platform/ui/controls.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "shell/keys/heroes.hpp"
 #include "shell/stones.hpp"
 #include "shell/tags.hpp"
 

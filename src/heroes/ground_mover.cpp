@@ -7,6 +7,7 @@
 #include "platform/engine.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scene/schema.hpp"
+#include "platform/store/save_store.hpp"
 #include "shell/stones.hpp"
 
 namespace razmgah {

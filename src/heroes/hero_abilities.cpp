@@ -11,7 +11,9 @@
 #include "platform/physics/rigidbody.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
+#include "platform/store/save_store.hpp"
 #include "shell/inputs.hpp"
+#include "shell/keys/heroes.hpp"
 #include "shell/keys/statistics.hpp"
 #include "shell/stones.hpp"
 
@@ -31,7 +33,7 @@ constexpr Bonus<int> heal_per_throw[] = {
 void launch(Template shot, const SceneObject* barrel, float force) {
     if (!barrel) return;
     const SceneObject* copy = barrel->scene().spawn(shot, barrel->world_position(), barrel->world_rotation());
-    if (auto* body = copy.component<Rigidbody>()) body->add_force(-barrel->up() * force);
+    if (auto* body = copy ? copy->get<Rigidbody>() : nullptr) body->add_force(-barrel->up() * force);
 }
 
 void Hero_Movement::describe_abilities(Schema<Hero_Movement>& schema) {

@@ -3,6 +3,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/scene/schema.hpp"
+#include "platform/store/save_store.hpp"
 #include "shell/keys/statistics.hpp"
 
 namespace razmgah {

@@ -11,6 +11,7 @@
 #include "platform/ui/controls.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "shell/keys/heroes.hpp"
 
 namespace razmgah {
 namespace {

@@ -5,6 +5,7 @@
 #include "heroes/hero_profiles.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
+#include "shell/keys/heroes.hpp"
 
 namespace razmgah {
 

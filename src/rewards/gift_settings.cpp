@@ -1,5 +1,6 @@
 #include "rewards/gift_settings.hpp"
 
+#include "platform/store/save_store.hpp"
 #include "platform/web/browser.hpp"
 
 namespace razmgah {

@@ -2,6 +2,7 @@
 
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
+#include "platform/ui/text.hpp"
 #include "shell/keys/settings.hpp"
 #include "shell/widgets.hpp"
 

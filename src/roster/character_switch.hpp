@@ -1,6 +1,10 @@
 // The five-way character switch.
 #pragma once
 
+#include <array>
+
+#include "platform/scene/component.hpp"
+
 namespace razmgah {
 
 class Text;

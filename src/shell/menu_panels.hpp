@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/drawing/sprite.hpp"
+#include "platform/scene/component.hpp"
 
 namespace razmgah {
 

@@ -9,6 +9,7 @@
 #include "platform/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/scene/schema.hpp"
+#include "platform/store/save_store.hpp"
 #include "shell/inputs.hpp"
 #include "shell/keys/gear.hpp"
 #include "shell/keys/settings.hpp"

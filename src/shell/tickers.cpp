@@ -3,6 +3,7 @@
 #include "platform/clock/random.hpp"
 #include "platform/core/entry.hpp"
 #include "platform/scene/schema.hpp"
+#include "platform/ui/text.hpp"
 
 namespace razmgah {
 namespace {

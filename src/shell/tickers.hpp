@@ -1,6 +1,11 @@
 // The lines of the narrator that take turns in the menu and on the pause panel.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.hpp"
+
 namespace razmgah {
 
 class Text;

@@ -1,7 +1,10 @@
 // The layers behind and before a level, and props that mind which way they face.
 #pragma once
 
+#include <vector>
+
 #include "platform/camera/virtual_camera.hpp"
+#include "platform/scene/component.hpp"
 
 namespace razmgah {
 

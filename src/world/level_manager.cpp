@@ -181,7 +181,7 @@ void newmode_mng::ResetALL() {
 void newmode_mng::change_music(SceneObject* rising, SceneObject* falling, SceneObject* finisher) {
     if (rising) rising->activate();
     if (falling) falling->deactivate();
-    if (auto* event = finisher.component<DoEvent>()) event->set_enabled(true);
+    if (auto* event = finisher ? finisher->get<DoEvent>() : nullptr) event->set_enabled(true);
 }
 
 void newmode_mng::talk_to(Npc npc) {

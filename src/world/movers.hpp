@@ -1,7 +1,10 @@
 // The moving parts of a level: platforms, doors and elevators.
 #pragma once
 
+#include <string>
+
 #include "platform/animation/animator.hpp"
+#include "platform/scene/component.hpp"
 #include "platform/scene/wired_event.hpp"
 
 namespace razmgah {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/camera/virtual_camera.hpp"
+#include "platform/scene/component.hpp"
 
 namespace razmgah {
 

@@ -11,7 +11,7 @@ namespace {
 
 class HeroHealth : public HeroStage {
 protected:
-    const std::string& health_text() const { return get<Text>("HealthText").text; }
+    const std::string& health_text() const { return text_of("HealthText"); }
 };
 
 TEST_F(HeroHealth, TheBarAndTheTextFollowHitsRegenerationAndHeals) {

@@ -26,7 +26,6 @@ protected:
             the<Challenge>().CHALLENGECOUNT();
         }
     }
-    int coins() { return save().get(keys::coin); }
 
     DAILY_CH& open_panel() {
         stage("[{use: challenges_page}]");

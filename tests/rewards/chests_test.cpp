@@ -42,9 +42,8 @@ protected:
         for (const Prize prize : drops::collection) counts.push_back(save().get(counter_of(prize)));
         return counts;
     }
-    std::string text(std::string_view name) { return get<Text>(name).text; }
+
     std::string picture() { return get<Image>("PrizePicture").sprite->name; }
-    int coins() { return save().get(keys::coin); }
     int gems() { return save().get(keys::gem); }
 };
 
@@ -93,12 +92,12 @@ TEST_F(Chests, RandomChestsGiveOneNewThingEachUntilTheyAreEmpty) {
     EXPECT_EQ(owned_titles().back(), 10);
     EXPECT_TRUE(save().get(keys::crystal_owned(8)) && save().get(keys::crystal_owned(9)));
     buy("gemAL", 1);
-    EXPECT_EQ(text("PrizeMessage"), "آیتمی پیدا نشد");
+    EXPECT_EQ(text_of("PrizeMessage"), "آیتمی پیدا نشد");
 
     // The empty diamond chest has not spoilt the gold chest.
     save().set(keys::banner_pieces(3), 9);
     buy("gem", 1);
-    EXPECT_EQ(text("PrizeMessage"), "یک تکه بنر تک شاخ دریافت کردید");
+    EXPECT_EQ(text_of("PrizeMessage"), "یک تکه بنر تک شاخ دریافت کردید");
     EXPECT_EQ(picture(), "rewards/banners/piece_3");
 
     save().set(keys::hero_orbs(4), 5);
@@ -112,7 +111,7 @@ TEST_F(Chests, FixedChestsGiveTheirThirtyStepsAndThenRefuse) {
     save().set(keys::gem, 6100);
     open_screen();
     buy("gemH", 29);
-    EXPECT_EQ(text("PrizeTitle"), "چابک");
+    EXPECT_EQ(text_of("PrizeTitle"), "چابک");
     buy("gemH", 2);
     EXPECT_EQ(picture(), "rewards/prizes/orb_6");
     EXPECT_THAT(owned_titles(), ElementsAre(31, 32, 33, 34, 35));
@@ -165,7 +164,7 @@ TEST_F(Chests, WhatWasDueWhenTheGameEndedIsPaidOnceAtTheNextStart) {
     save().set(keys::coin, 0);
     save().set(keys::gem, 25);
     open_screen().Daily_Chest();
-    const int won = std::stoi(text("PrizeCount"));
+    const int won = std::stoi(text_of("PrizeCount"));
     buy("gem", 1);
     run(1);
     EXPECT_EQ(coins() + gems(), 0);

@@ -10,8 +10,6 @@ namespace {
 
 class Currency : public ServicesStage {
 protected:
-    int coins() const { return save().get(keys::coin); }
-
     double mean_of(const std::function<void(CoinManager&)>& grant) {
         constexpr int draws = 20000;
         save().set(keys::coin, 0);

@@ -43,7 +43,7 @@ public:
     void TestBody() override {}
 
     using Stage::engine, Stage::get, Stage::object, Stage::run, Stage::run_frames, Stage::save, Stage::spawn,
-        Stage::stage, Stage::the;
+        Stage::stage, Stage::text_of, Stage::the;
 
     void open_account(const std::string& user = "n") {
         save().set(keys::user, user);
@@ -71,8 +71,6 @@ public:
         fill("LoginPassword", password);
         the<Login_check>().login_btn();
     }
-
-    const std::string& text_of(std::string_view name) const { return get<Text>(name).text; }
 
     // Each row of the board as "rank name score title banner cup".
     Names rows() const {

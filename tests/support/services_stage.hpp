@@ -29,8 +29,6 @@ protected:
         engine.input().key_up(Scancode::escape);
         run_frames(2);
     }
-
-    const std::string& text_of(std::string_view name) const { return get<Text>(name).text; }
 };
 
 }  // namespace razmgah

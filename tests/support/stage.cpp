@@ -4,6 +4,8 @@
 #include "platform/content/content.hpp"
 #include "platform/core/files.hpp"
 #include "platform/scene/scene_loader.hpp"
+#include "platform/ui/text.hpp"
+#include "shell/keys/profile.hpp"
 #include "shell/settings.hpp"
 
 namespace razmgah {
@@ -48,6 +50,14 @@ void Stage::run(double duration) {
 
 SceneObject& Stage::object(std::string_view name) const {
     return Binding{scene().root()}.find(Node(std::string(name)));
+}
+
+const std::string& Stage::text_of(std::string_view name) const {
+    return get<Text>(name).text;
+}
+
+int Stage::coins() const {
+    return save().get(keys::coin);
 }
 
 }  // namespace razmgah

@@ -40,6 +40,10 @@ protected:
         return *found;
     }
 
+    // What the Text on that object says.
+    const std::string& text_of(std::string_view name) const;
+    int coins() const;
+
     Scene& scene() const { return engine.scene(); }
     SaveStore& save() const { return engine.save(); }
     Clock& clock() const { return engine.clock(); }

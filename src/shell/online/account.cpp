@@ -4,6 +4,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/store/save_store.hpp"
 #include "platform/text/utf8.hpp"
+#include "platform/ui/text.hpp"
 #include "platform/ui/text_field.hpp"
 #include "shell/online/profile_download.hpp"
 #include "shell/online/session.hpp"

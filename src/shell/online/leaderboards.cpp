@@ -20,7 +20,7 @@ constexpr std::size_t longest_text = 64;
 template <class T>
 T* part_of(const SceneObject& row, std::string_view name) {
     const SceneObject* part = row.find_below(name);
-    return part.component<T>();
+    return part ? part->get<T>() : nullptr;
 }
 
 void write(Text* line, std::string_view text) {

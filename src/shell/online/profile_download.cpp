@@ -10,6 +10,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "rewards/catalogue.hpp"
+#include "shell/keys/heroes.hpp"
 #include "shell/online/session.hpp"
 #include "shell/scene_change.hpp"
 
