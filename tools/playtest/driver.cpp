@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "autoplayer.hpp"
+#include "mischief.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/clock/random.hpp"
@@ -71,6 +72,7 @@ void Driver::execute(std::string_view line) {
         {"monkey", &Driver::monkey},     {"print", &Driver::print},
         {"controls", &Driver::controls}, {"screenshot", &Driver::screenshot},
         {"autoplay", &Driver::autoplay}, {"cost", &Driver::cost},
+        {"shake", &Driver::shake}, {"meddle", &Driver::meddle},
     };
     Words words(line);
     if (words.empty()) return;
@@ -252,6 +254,19 @@ void Driver::monkey(Words& words) {
     });
     hands_.release_all();
     run_frame();
+}
+
+Mischief Driver::mischief() {
+    return {engine_, hands_, seed_ + engine_.clock().frame(), [this] { run_frame(); }};
+}
+
+void Driver::shake(Words& words) {
+    mischief().shake(frames_in(words.number()));
+}
+
+void Driver::meddle(Words& words) {
+    const Member member(engine_, words.text() + ".enabled");
+    mischief().meddle(member.component(), int(words.number()));
 }
 
 // Looking

@@ -12,6 +12,8 @@ class SaveFile;
 
 namespace razmgah::playtest {
 
+class Mischief;
+
 struct Options {
     std::string save_path;
     Node settings;
@@ -32,6 +34,7 @@ private:
     void run_for(double duration, const std::function<void()>& before_frame = {});
     void run_until(const Condition& condition, double limit, const std::function<void()>& before_frame = {});
     void go_to(const std::string& scene);
+    Mischief mischief();
 
     void seed(Words& words);
     void clock(Words& words);
@@ -53,6 +56,8 @@ private:
     void until(Words& words);
     void autoplay(Words& words);
     void monkey(Words& words);
+    void shake(Words& words);
+    void meddle(Words& words);
     void print(Words& words);
     void controls(Words& words);
     void screenshot(Words& words);

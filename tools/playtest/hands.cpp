@@ -90,6 +90,12 @@ bool Hands::stick(float tilt) {
     return false;
 }
 
+void Hands::press_anything(const std::string& finger, Random& random) {
+    std::vector<ControlInfo> controls = engine_.ui().controls();
+    std::erase_if(controls, [](const ControlInfo& control) { return !control.touch_point; });
+    if (!controls.empty()) put_down(finger, *random.pick(controls).touch_point);
+}
+
 void Hands::fidget(Random& random) {
     static const std::array<const char*, 16> key_names = {
         "Left", "Right", "A", "D", "S", "Space", "J", "K", "L", "U", "I", "O", "E", "Return", "Escape", "Backspace"};
@@ -112,9 +118,7 @@ void Hands::fidget(Random& random) {
             break;
         case 5: release(finger); break;
         default:
-            std::vector<ControlInfo> controls = engine_.ui().controls();
-            std::erase_if(controls, [](const ControlInfo& control) { return !control.touch_point; });
-            put_down(finger, random.pick(controls).touch_point.value_or(anywhere));
+            press_anything(finger, random);
             if (random.range(0, 5) > 0) release(finger);
     }
 }

@@ -31,6 +31,8 @@ public:
     // Holds the joystick at a tilt from -1 to 1, and lets go at 0. Says whether there is one to hold.
     bool stick(float tilt);
 
+    // Puts a finger down on any control in reach, if there is one.
+    void press_anything(const std::string& finger, Random& random);
     // One random touch, drag, key or move of the stick, or the end of one.
     void fidget(Random& random);
 
