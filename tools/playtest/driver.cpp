@@ -72,7 +72,7 @@ void Driver::execute(std::string_view line) {
         {"monkey", &Driver::monkey},     {"print", &Driver::print},
         {"controls", &Driver::controls}, {"screenshot", &Driver::screenshot},
         {"autoplay", &Driver::autoplay}, {"cost", &Driver::cost},
-        {"shake", &Driver::shake}, {"meddle", &Driver::meddle},
+        {"shake", &Driver::shake},       {"meddle", &Driver::meddle},
     };
     Words words(line);
     if (words.empty()) return;
@@ -137,13 +137,16 @@ void Driver::clock(Words& words) {
 // Scenes
 
 void Driver::go_to(const std::string& scene) {
-    if (!engine_.content().resolve_scene(scene))
-        throw Failure(unknown_name("scene", scene, engine_.content().scene_names()));
+    const std::string* wanted = engine_.content().resolve_scene(scene);
+    if (!wanted) throw Failure(unknown_name("scene", scene, engine_.content().scene_names()));
     for (SceneObject* holder : engine_.scene().find_all_tagged(tags::checkpoint_holder)) holder->destroy();
     hands_.release_all();
     engine_.clock().time_scale = 1;
-    engine_.scenes().load(scene);
-    engine_.scenes().finish_frame();
+    // A load that the game has under way may get there first.
+    do {
+        engine_.scenes().load(scene);
+        engine_.scenes().finish_frame();
+    } while (engine_.scene().name() != *wanted);
 }
 
 void Driver::launch(Words& /*words*/) {

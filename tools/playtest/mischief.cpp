@@ -13,6 +13,7 @@
 #include "shell/keys/profile.hpp"
 #include "shell/keys/progress.hpp"
 #include "shell/keys/rewards.hpp"
+#include "shell/scene_change.hpp"
 #include "words.hpp"
 
 namespace razmgah::playtest {
@@ -21,6 +22,7 @@ namespace {
 // One of these is in reach whenever nothing lies over the menu or the fight.
 const Names home_controls = {"Battle", "Light"};
 constexpr int tries_to_get_back = 200;
+constexpr int frames_to_load = 300;
 
 const Names odd_flags = {"true", "false"};
 const Names odd_ints = {"0", "1", "2", "-1", "-7", "14", "24", "1000", "2147483647", "-2147483648"};
@@ -102,6 +104,10 @@ void Mischief::meddle(Component& component, int rounds) {
         }
         run_frames(random_.range(1, 12));
     }
+    // A change of scene that this has begun must not cut into the script's next command.
+    engine_.clock().time_scale = 1;
+    for (int frame = 0; frame < frames_to_load && loading_screen_is_up(engine_.scene()); ++frame) run_frame_();
+    run_frames(3);
 }
 
 void Mischief::call_oddly(Component& component, std::size_t operation) {
