@@ -62,9 +62,9 @@ std::vector<ChallengeGoal> make_goals() {
     for (const MiniBoss& boss : mini_bosses) {
         goals.push_back({keys::kind_kills(boss.kind), 1, std::string(boss.text), boss.picture, boss.first_slot_text});
     }
-    for (int land = 1; land <= guarded_lands; ++land) {
-        goals.push_back({keys::world_guardian_kills(land), 1,
-                         fmt::format("نگهبان سرزمین {} را بکش", land_ordinal(land)), guardian_picture(land)});
+    for (int world = 1; world <= guarded_worlds; ++world) {
+        goals.push_back({keys::world_guardian_kills(world), 1,
+                         fmt::format("نگهبان سرزمین {} را بکش", world_ordinal(world)), guardian_picture(world)});
     }
     for (const Quarry& prop : props) {
         goals.push_back({keys::kind_kills(prop.kind), props_to_break,

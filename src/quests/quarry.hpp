@@ -45,21 +45,21 @@ inline constexpr Quarry jar{"koze", "کوزه", "props/breakables/koze"};
 
 }  // namespace quarry
 
-// The lands 1 to 5 have a guardian each.
-inline constexpr int guarded_lands = 5;
+// The worlds 1 to 5 have a guardian each.
+inline constexpr int guarded_worlds = 5;
 
-// Lands 1 to 6.
-constexpr std::string_view land_ordinal(int land) {
+// Worlds 1 to 6.
+constexpr std::string_view world_ordinal(int world) {
     constexpr std::string_view ordinals[] = {"اول", "دوم", "سوم", "چهارم", "پنجم", "ششم"};
-    return ordinals[land - 1];
+    return ordinals[world - 1];
 }
 
-constexpr std::string_view guardian_picture(int land) {
-    constexpr std::string_view pictures[guarded_lands] = {
+constexpr std::string_view guardian_picture(int world) {
+    constexpr std::string_view pictures[guarded_worlds] = {
         "enemies/w1/guardian/head", "enemies/w2/guardian/head", "enemies/w3/guardian/head",
         "enemies/w4/guardian/head", "enemies/w5/guardian/head",
     };
-    return pictures[land - 1];
+    return pictures[world - 1];
 }
 
 }  // namespace razmgah

@@ -43,10 +43,10 @@ constexpr Quarry hunted_kinds[] = {
     quarry::gunner,
 };
 
-Quest open_land(int land) {
-    return {keys::world_open(land), 1,
-            fmt::format("دروازه‌ی سرزمین {} را باز کن", land_ordinal(land)),
-            fmt::format("worlds/cards/w{}", land), "ui/icons/key"};
+Quest open_world(int world) {
+    return {keys::world_open(world), 1,
+            fmt::format("دروازه‌ی سرزمین {} را باز کن", world_ordinal(world)),
+            fmt::format("worlds/cards/w{}", world), "ui/icons/key"};
 }
 
 Quest buy_hero(int hero) {
@@ -67,20 +67,20 @@ Quest reach_level(int level) {
 std::vector<Quest> make_general_quests() {
     // clang-format off
     return {
-        open_land(2), open_land(3), open_land(4), open_land(5),
+        open_world(2), open_world(3), open_world(4), open_world(5),
         buy_hero(5), buy_hero(6), buy_hero(7), buy_hero(8),
         collect_orbs(3), collect_orbs(4),
         reach_level(10), reach_level(25), reach_level(50), reach_level(100), reach_level(150), reach_level(200),
-        open_land(6), buy_hero(11), collect_orbs(5), collect_orbs(6), reach_level(300),
+        open_world(6), buy_hero(11), collect_orbs(5), collect_orbs(6), reach_level(300),
     };
     // clang-format on
 }
 
 std::vector<Quest> make_kill_quests() {
     std::vector<Quest> quests;
-    for (int land = 1; const int target : guardian_targets) {
+    for (int world = 1; const int target : guardian_targets) {
         quests.push_back({keys::guardian_kills, target, fmt::format("{} نگهبان را شکست بده", target),
-                          std::string(guardian_picture(land++))});
+                          std::string(guardian_picture(world++))});
     }
     for (const auto& [kind, name, picture] : hunted_kinds) {
         for (const int target : kill_targets) {
@@ -95,10 +95,10 @@ std::vector<Quest> make_hero_quests() {
     std::vector<Quest> quests;
     for (int hero = 0; hero < hero_count; ++hero) {
         const std::string_view name = hero_profiles[hero].name;
-        for (int land = 1; land <= guarded_lands; ++land) {
-            quests.push_back({keys::hero_guardian_kills(hero, land), 1,
-                              fmt::format("با {}، نگهبان سرزمین {} را شکست بده", name, land_ordinal(land)),
-                              hero_portrait(hero), std::string(guardian_picture(land))});
+        for (int world = 1; world <= guarded_worlds; ++world) {
+            quests.push_back({keys::hero_guardian_kills(hero, world), 1,
+                              fmt::format("با {}، نگهبان سرزمین {} را شکست بده", name, world_ordinal(world)),
+                              hero_portrait(hero), std::string(guardian_picture(world))});
         }
         quests.push_back({keys::hero_final_evil_kills(hero), 1, fmt::format("با {}، اهریمن را نابود کن", name),
                           hero_portrait(hero), "enemies/wend/ahriman/head"});

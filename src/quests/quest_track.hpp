@@ -15,7 +15,7 @@ public:
 
     void start() override;
 
-    // Lands, heroes, orbs and the player's level.
+    // Worlds, heroes, orbs and the player's level.
     void OnstartQuestGeneral();
     void OnstartQuestKill();
     // Each hero against each guardian.

@@ -29,7 +29,7 @@ public:
     void paint_bars(Painter& painter, const Affine& place) const;
 
     Direction direction = Direction::vertical;
-    Color bar_color = Color::hex(0xF2B632).with_alpha(0.7F);
+    Color bar_color;
 
 private:
     Rect view_;
