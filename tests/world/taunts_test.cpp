@@ -1,7 +1,7 @@
 
+#include "world/taunts.hpp"
 #include "platform/ui/text.hpp"
 #include "support/hero_stage.hpp"
-#include "world/taunts.hpp"
 
 namespace razmgah {
 namespace {
