@@ -10,10 +10,8 @@
 namespace razmgah {
 namespace {
 
+// The first run's values after the chosen hero, in the order they are written; the help page comes up before them.
 constexpr std::pair<IntKey, int> first_numbers[] = {
-    {keys::shield_damage, 30},
-    {keys::perk, keys::no_perk},
-    {keys::hero, keys::first_hero},
     {keys::discord_reward, keys::link_reward_open},
     {keys::telegram_reward, keys::link_reward_open},
     {keys::instagram_reward, keys::link_reward_open},
@@ -24,15 +22,21 @@ constexpr std::pair<IntKey, int> first_numbers[] = {
     {keys::high_score, 0},
     {keys::kills, 0},
     {keys::soldier_kills, 0},
-    {keys::player_level, 1},
 };
 
-void write_defaults(SaveStore& save) {
-    for (const auto& [key, value] : first_numbers) save.set(key, value);
+void write_defaults_up_to_the_hero(SaveStore& save) {
+    save.set(keys::shield_damage, 30);
+    save.set(keys::perk, keys::no_perk);
     save.set(keys::last_wheel_spin, keys::long_ago);
-    save.set(keys::user, keys::signed_out);
+    save.set(keys::hero, keys::first_hero);
+}
+
+void write_other_defaults(SaveStore& save) {
+    for (const auto& [key, value] : first_numbers) save.set(key, value);
     for (int world = 1; world <= 5; ++world) save.set(keys::world_kills(world), 0);
+    save.set(keys::player_level, 1);
     for (int kind = 1; kind <= 4; ++kind) save.set(keys::hero_orbs(kind), 0);
+    save.set(keys::user, keys::signed_out);
     for (int hero = 5; hero <= 8; ++hero) save.set(TextKey(keys::hero_bought(hero).name()), keys::hero_not_bought);
     for (int slot = 1; slot <= 6; ++slot) save.set(keys::stone_slot(slot), keys::empty_stone_slot);
 }
@@ -52,8 +56,9 @@ void firsttime::start() {
     save().add(keys::launches);
 
     if (IsFirst == 0) {
-        write_defaults(save());
+        write_defaults_up_to_the_hero(save());
         help.activate();
+        write_other_defaults(save());
         save().set(keys::first_run_done, 1);
     }
     if (IsFirst2 != 0) {
