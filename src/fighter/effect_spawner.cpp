@@ -9,6 +9,7 @@
 namespace razmgah {
 
 void effectonland::describe(Schema<effectonland>& schema) {
+    schema.field("player", &effectonland::player);
     schema.field("shield", &effectonland::shield);
     schema.field("landef_inst", &effectonland::landef_inst);
     schema.field("shieldef_inst", &effectonland::shieldef_inst);

@@ -56,7 +56,6 @@ void levelsystem::describe(Schema<levelsystem>& schema) {
     schema.operation("levelupenemykillMagicStone", &levelsystem::levelupenemykillMagicStone);
     schema.operation("leveluphiddenitem", &levelsystem::leveluphiddenitem);
     schema.operation("levelup", &levelsystem::levelup);
-    schema.operation("Levelupset", &levelsystem::Levelupset);
 }
 
 void levelsystem::start() {
@@ -68,7 +67,8 @@ void levelsystem::start() {
 void levelsystem::update() {
     show_number(leveltext, a);
     if (const Color* color = value_at(bar_colors, a); color && a >= 1 && levelfill) levelfill->color = *color;
-    if (b >= 1 && a != top_level) raise_level();
+    // A level written from elsewhere may lie above the top; it never rises further.
+    if (b >= 1 && a < top_level) raise_level();
 }
 
 void levelsystem::levelupenemykill() {

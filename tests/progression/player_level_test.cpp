@@ -68,6 +68,12 @@ TEST_F(PlayerLevel, TheTopLevelKeepsItsFullBar) {
     run_frames(2);
     EXPECT_EQ(level(), 300);
     EXPECT_FLOAT_EQ(save().get(keys::level_progress), 1.006F);
+
+    // A level above the top, as a download or a code may write, stays where it is.
+    start_at(301, 1).leveluphiddenitem();
+    run_frames(2);
+    EXPECT_EQ(level(), 301);
+    EXPECT_EQ(save().get(keys::skill_points), 0);
 }
 
 }  // namespace
