@@ -25,6 +25,7 @@ TEST_F(EnemyDamage, PerkCardsChangeHealthShieldsAndBlows) {
         {2, "guardian_w1", 500, 0, 0}, {0, "guardian_w2", 150, 0, 0}, {2, "goblin", 0, 0, 0},
         {105, "mushroom", -10, 0, 0},  {106, "worm", -10, 0, 0},      {110, "soldier", 0, -15, 0},
         {6, "goblin", 0, 0, 5},        {6, "guardian_w1", 0, 0, 0},   {10, "guardian_w1", 0, 0, -2},
+        {6, "soldier", 0, 0, 5},       {105, "archer_w4", -10, 0, 0}, {109, "worm_king", -20, 0, 0},
     };
     const auto blow = [](const Enemy& enemy) {
         const auto* hit_box = enemy.object().get<Enemytrap>();
