@@ -35,7 +35,8 @@ public:
     float level = 0;   // the camera's y at which it does neither
 };
 
-// A strip that drifts to the left and jumps back.
+// A strip that drifts to the left and jumps back. It drifts within its parent, so that it can ride on a layer that
+// follows the camera.
 class MoveBackground final : public Component {
 public:
     static void describe(Schema<MoveBackground>& schema);
