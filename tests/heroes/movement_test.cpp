@@ -137,6 +137,37 @@ TEST_F(HeroMovement, TheWalkButtonsWalkForAsLongAsTheyAreHeld) {
     EXPECT_NEAR(place().x, -5.1, 0.2);
 }
 
+// A thumb that lands between two buttons must still press one of them.
+TEST_F(HeroMovement, EveryHudButtonIsAThumbWideAndEachCornerIsTiledWithoutGaps) {
+    for (const int steering : {keys::joystick_controls, keys::button_controls}) {
+        save().set(keys::control_type, steering);
+        for (int number = 0; number < hero_count; ++number) {
+            stage_hero(number);
+            object("Drop").activate();
+            run_frames(1);
+            std::vector<Rect> corners[2];  // bottom left, bottom right
+            for (const ControlInfo& control : engine.ui().controls()) {
+                if (!control.touch_point || control.rect.min.y < 360) continue;
+                const Vec2 size = control.rect.size();
+                EXPECT_GE(std::min(size.x, size.y), 88) << control.name << " of hero " << number;
+                corners[control.rect.center().x < 640 ? 0 : 1].push_back(control.rect);
+            }
+            for (const auto& corner : corners) {
+                ASSERT_FALSE(corner.empty()) << number;
+                Rect around = corner.front();
+                float covered = 0;
+                for (const Rect& each : corner) {
+                    around = joined(around, each);
+                    covered += each.size().x * each.size().y;
+                    for (const Rect& other : corner) EXPECT_TRUE(&each == &other || !each.overlaps(other));
+                }
+                EXPECT_NEAR(covered, around.size().x * around.size().y, 1) << "a gap in hero " << number << "'s HUD";
+                EXPECT_EQ(around.max.y, 720);
+            }
+        }
+    }
+}
+
 TEST_F(HeroMovement, SkillsStonesAndThePerkAddToSpeedAndJump) {
     learn(1, {7, 9});
     for (const int stone : {1, 17, 18}) equip(stone);

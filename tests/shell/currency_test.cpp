@@ -61,6 +61,11 @@ TEST_F(Currency, ThePopUpShowsTheTotalOfCoinsOrGemsOnly) {
     the<CoinManager>().AddcoinEvil();
     const Text& total = *object("CoinPopUp").get_in_children<Text>();
     EXPECT_EQ(total.text, "50");
+    run(0.9);
+    the<CoinManager>().ADDCoinMohit();
+    run(0.5);
+    EXPECT_TRUE(object("CoinPopUp").active()) << "a second grant shows for as long as the first";
+    EXPECT_EQ(total.text, "51");
     for (const char* model : {"g", "w"}) {
         run(1.5);
         EXPECT_FALSE(object("CoinPopUp").active());
