@@ -12,6 +12,7 @@
 #include "shell/currency.hpp"
 #include "shell/keys/profile.hpp"
 #include "shell/tags.hpp"
+#include "shell/widgets.hpp"
 
 namespace razmgah {
 namespace {
@@ -86,7 +87,7 @@ void levelsystem::Levelupset() {
 }
 
 void levelsystem::gain(float amount) {
-    onkilllevelupshower.activate();
+    show_afresh(onkilllevelupshower);  // kills in quick succession each keep it up
     set_bar(b + amount);
 }
 

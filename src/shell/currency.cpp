@@ -1,7 +1,6 @@
 #include "shell/currency.hpp"
 
 #include "heroes/hero_movement.hpp"
-#include "platform/animation/animator.hpp"
 #include "platform/clock/random.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/scene.hpp"
@@ -14,6 +13,7 @@
 #include "shell/keys/profile.hpp"
 #include "shell/keys/progress.hpp"
 #include "shell/keys/statistics.hpp"
+#include "shell/widgets.hpp"
 
 namespace razmgah {
 namespace {
@@ -161,9 +161,7 @@ void materialshower::describe(Schema<materialshower>& schema) {
 void materialshower::NOTIF() {
     if (!materialui) return;
     // A pop-up still up from a moment ago shows itself afresh, or the new total would vanish almost at once.
-    const bool shown = materialui->active();
-    materialui.activate();
-    if (auto* motion = shown ? materialui->get<Animator>() : nullptr) motion->restart();
+    show_afresh(materialui);
     const bool coins = materialmodel == "c";
     if (!coins && materialmodel != "g") return;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/animation/animator.hpp"
 #include "platform/clock/random.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/image.hpp"
@@ -36,6 +37,13 @@ void fill_progress_bar(const SceneObject& bar, int count, int target) {
 
 void set_all_active(std::span<const Ref<SceneObject>> objects, bool active) {
     for (const Ref<SceneObject>& object : objects) object.set_active(active);
+}
+
+void show_afresh(const Ref<SceneObject>& notice) {
+    if (!notice) return;
+    const bool shown = notice->active();
+    notice.activate();
+    if (auto* motion = shown ? notice->get<Animator>() : nullptr) motion->restart();
 }
 
 void show_one_more(std::span<const Ref<SceneObject>> objects, Random& random) {

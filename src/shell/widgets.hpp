@@ -22,6 +22,10 @@ void fill_progress_bar(const SceneObject& bar, int count, int target);
 
 void set_all_active(std::span<const Ref<SceneObject>> objects, bool active);
 
+// Shows a notice whose own animation hides it; one still up starts that animation again, so that what it now says
+// stays as long as the first did.
+void show_afresh(const Ref<SceneObject>& notice);
+
 // Shows one of those that are hidden, if there is any.
 void show_one_more(std::span<const Ref<SceneObject>> objects, Random& random);
 
