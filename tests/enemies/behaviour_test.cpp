@@ -124,6 +124,15 @@ TEST_F(Enemies, ABombersBlastHurtsFriendsTooAndAShieldTurnsItAway) {
     EXPECT_EQ(counter("endeadexplocount"), 1);
 }
 
+// The blast perk weakens bombers only: an explosion on its own has gone off before the perk is read.
+TEST_F(Enemies, AnExplosionOnItsOwnKeepsItsFullDamageUnderTheBlastPerk) {
+    save().set(keys::perk, 111);
+    arena();
+    spawn("enemy_explosion", {0.5, 0.5});
+    run(0.5);
+    EXPECT_EQ(harm(), 8);
+}
+
 TEST_F(Enemies, ABomberThatIsStruckDownLeavesNothingStanding) {
     arena();
     const Ref<EnemyBase> bomber = &add("bomber", {15, 0});
