@@ -13,7 +13,6 @@ void Quest_track::describe(Schema<Quest_track>& schema) {
     schema.operation("OnstartQuestGeneral", &Quest_track::OnstartQuestGeneral);
     schema.operation("OnstartQuestKill", &Quest_track::OnstartQuestKill);
     schema.operation("OnstartQuestCH", &Quest_track::OnstartQuestCH);
-    schema.operation("Show_Notify", &Quest_track::Show_Notify);
 }
 
 void Quest_track::start() {

@@ -23,7 +23,7 @@ public:
 
 private:
     void check(const std::vector<Quest>& quests);
-    // Counts one completed quest and announces it.
+    // Counts one completed quest and announces it. Not for scenes: the count must match the done flags.
     void Show_Notify();
 };
 
