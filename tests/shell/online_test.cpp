@@ -154,6 +154,11 @@ TEST_F(Online, ADownloadIsAppliedWholeOrNotAtAll) {
     }
     device.the<getuserinfo>().splitData(profile_with(1, " 0"));
     EXPECT_EQ(save.get(keys::coin), 100);
+
+    // A line break after the last field belongs to no value.
+    save.set(keys::hero_bought(8), false);
+    device.the<getuserinfo>().splitData(whole_profile + "\r\n");
+    EXPECT_TRUE(save.get(keys::hero_bought(8)));
 }
 
 TEST_F(Online, ProgressIsNeverRolledBack) {

@@ -10,6 +10,12 @@ namespace {
 
 constexpr std::size_t number_count = profile_number_keys.size();
 
+std::string_view without_blanks(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
+    return text.substr(0, text.find_last_not_of(blanks) + 1);
+}
+
 }  // namespace
 
 std::string_view ProfileRecord::field_name(std::size_t index) {
@@ -31,7 +37,9 @@ std::optional<ProfileRecord> ProfileRecord::parse(std::span<const std::string> f
         if (!value) return std::nullopt;
         record.numbers[i] = *value;
     }
-    std::ranges::copy(fields.subspan(number_count, record.texts.size()), record.texts.begin());
+    // A server that ends its reply with a line break would otherwise leave the last hero unbought: "t\n" is not "t".
+    std::ranges::transform(fields.subspan(number_count, record.texts.size()), record.texts.begin(),
+                           [](const std::string& field) { return std::string(without_blanks(field)); });
     return record;
 }
 
@@ -60,9 +68,7 @@ void ProfileRecord::write_to(SaveStore& save, const ProfileRecord& before) const
 }
 
 std::optional<int> parse_wire_number(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
-    text = text.substr(0, text.find_last_not_of(blanks) + 1);
+    text = without_blanks(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     return parse_int(text);
 }
