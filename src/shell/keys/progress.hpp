@@ -49,7 +49,7 @@ constexpr IntKey npc_talks(std::string_view npc) { return IntKey(npc, "_npc"); }
 // Rewards 1 to 4.
 constexpr TextKey npc_reward_paid(std::string_view npc, int number) { return TextKey(npc, "rew", number); }
 
-inline constexpr IntKey puzzle_letters{"rostapuzzle"};  // letters found in the village
+inline constexpr IntKey puzzle_letters{"rostapuzzle"};  // how many letters of the word have been caught, in order
 // 1 while hidden item 1 to 14 is held.
 constexpr IntKey hidden_item(int number) { return number == 1 ? IntKey("inventoryh") : IntKey("inventoryh", number); }
 
