@@ -42,8 +42,8 @@ public:
     explicit Device(const std::string& settings) : Stage(settings) {}
     void TestBody() override {}
 
-    using Stage::engine, Stage::get, Stage::object, Stage::run, Stage::run_frames, Stage::save, Stage::spawn,
-        Stage::stage, Stage::text_of, Stage::the;
+    using Stage::add_templates, Stage::engine, Stage::get, Stage::object, Stage::run, Stage::run_frames, Stage::save,
+        Stage::spawn, Stage::stage, Stage::text_of, Stage::the;
 
     void open_account(const std::string& user = "n") {
         save().set(keys::user, user);
@@ -287,7 +287,7 @@ TEST_F(Online, EachBoardAsksItsOwnAddressesAndShowsItsOwnColumns) {
          "a#9#5#1;b#8#5#13;c#7#0#0;",
          {"1 a 9 نامیرا banner_1", "2 b 8 نامیرا"}},
         {"kills", "/getkill.php", "/getKPlayers.php", "a#9#4;b;c#7#0;", {"1 a 9  banner_4 gold", "2 b"}},
-        {"hall", "/Gethall.php", "/getMPlayers.php", "<b>a#9#4;", {"1 <b>a 9  banner_4"}},
+        {"hall", "/Gethall.php", "/getMPlayers.php", "<b>a\n#9\t#4;", {"1 <b>a 9  banner_4"}},
         {"w5", "/getPlayersherow5.php", "/getw5kill.php", "", {}},
     };
     for (const auto& [page, list, rank, reply, rows] : cases) {
@@ -303,6 +303,16 @@ TEST_F(Online, EachBoardAsksItsOwnAddressesAndShowsItsOwnColumns) {
         EXPECT_THAT(server.requests(list), ElementsAre("GET " + list));
         EXPECT_THAT(server.requests(rank), ElementsAre("POST " + rank + " username=n"));
     }
+
+    // A world that has no board asks for nothing, and so says nothing of the server either.
+    device.add_templates("ranking_w6: {use: ranking_world, with: {world: 6}}");
+    device.open_account();
+    device.settle();
+    const auto asked = server.requests().size();
+    device.spawn("ranking_w6");
+    device.settle();
+    EXPECT_EQ(server.requests().size(), asked);
+    for (const char* look : {"Loading", "Offline", "Nobody"}) EXPECT_FALSE(device.object(look).active()) << look;
 }
 
 TEST_F(Online, ARequestIsDroppedWithItsRoutine) {

@@ -23,8 +23,9 @@ T* part_of(const SceneObject& row, std::string_view name) {
     return part ? part->get<T>() : nullptr;
 }
 
+// A line break or other control character from the server would break the row's layout.
 void write(Text* line, std::string_view text) {
-    show_text(line, utf8::first(text, longest_text));
+    show_text(line, utf8::printable(utf8::first(text, longest_text)));
 }
 
 void show(Image* image, Sprite picture) {
@@ -55,6 +56,8 @@ void Leaderboard::describe_board(Schema<T>& schema) {
 
 void Leaderboard::start() {
     getinfo = scene().find<getuserinfo>();
+    // A board without addresses shows nothing, not even that it could not connect.
+    if (url.empty()) return;
     getdata();
     getpersonaldata();
 }
@@ -130,6 +133,8 @@ void leaderboard1::describe(Schema<leaderboard1>& schema) {
 }
 
 void leaderboard1::start() {
+    url.clear();
+    personalurl.clear();
     for (int number = 1; number <= worlds_with_boards; ++number) {
         if (world != numbered("w{}", number)) continue;
         url = numbered("/getPlayersherow{}.php", number);
