@@ -8,8 +8,8 @@
 namespace razmgah {
 namespace {
 
-// In the texts {0} is the amount and {1} the hero's own ability. One without an icon has that ability's; one without a
-// title only ever follows another.
+// In the texts {0} is the amount, {1} the hero's own ability and {2} its special strike. One without an icon has that
+// ability's; one without a title only ever follows another.
 struct Effect {
     std::string_view icon, title, tag, text;
 };
@@ -49,10 +49,9 @@ constexpr Effect healing_use{"ui/hud/heal", "شفا با {1}", "+{0}",
 constexpr Effect dash{"ui/hud/dash_right", "جاخالی چابک", "-{0}",
                       "جاخالی {0} ثانیه زودتر آماده می‌شود."};
 constexpr Effect far_dash{.text = "جهش آن هم بلندتر می‌شود."};
-constexpr Effect special_sooner{"ui/icons/battle", "ضربه‌ی ویژه", "-{0}",
-                                "ضربه‌ی ویژه {0} حمله زودتر می‌رسد."};
-constexpr Effect special_damage{"ui/icons/battle", "ضربه‌ی ویژه", "+{0}",
-                                "آسیب ضربه‌ی ویژه {0} عدد بیشتر می‌شود."};
+constexpr Effect special_sooner{"ui/icons/battle", "آمادگی {2}", "-{0}", "{2} {0} حمله زودتر می‌رسد."};
+constexpr Effect special_damage{"ui/icons/battle", "نیروی {2}", "+{0}",
+                                "آسیب {2} {0} عدد بیشتر می‌شود."};
 constexpr Effect short_fuse{"", "فتیله‌ی کوتاه", "-{0}",
                             "بمب {0} ثانیه زودتر می‌ترکد."};
 constexpr Effect wide_blast{"", "انفجار بزرگ", "", "انفجار {1} تا کمی دورتر می‌رسد."};
@@ -84,16 +83,26 @@ constexpr Effect thrust{
     "ui/hud/spear", "نیزه‌ی تیز", "+{0}",
     "آسیب نیزه در تندر و ضربه‌ی ویژه {0} عدد بیشتر می‌شود."};
 
+// The special strike is named as on the hero's card; only heroes 7 and 13 have one.
 struct Ability {
-    std::string_view glyph, name;
+    std::string_view glyph, name, special;
 };
 
 constexpr Ability abilities[hero_count] = {
-    {"bomb", "بمب"},        {"bomb_small", "کوزه"},      {"rage", "خشم"},
-    {"spear", "یورش نیزه"}, {"shield", "سپر"},           {"disk", "چرخ"},
-    {"arrow", "تیر"},       {"explosive", "ترقه"},       {"heal", "درمان"},
-    {"bolts", "تیر جادو"},  {"shield_power", "سپر آتش"}, {"knife", "خنجر"},
-    {"poison", "ابر زهر"},  {"thunder", "تندر"},
+    {"bomb", "بمب"},
+    {"bomb_small", "کوزه"},
+    {"rage", "خشم"},
+    {"spear", "یورش نیزه"},
+    {"shield", "سپر"},
+    {"disk", "چرخ"},
+    {"arrow", "تیر"},
+    {"explosive", "ترقه", "چرخش میل"},
+    {"heal", "درمان"},
+    {"bolts", "تیر جادو"},
+    {"shield_power", "سپر آتش"},
+    {"knife", "خنجر"},
+    {"poison", "ابر زهر"},
+    {"thunder", "تندر", "ضربه‌ی ویژه"},
 };
 
 struct Gain {
@@ -157,7 +166,7 @@ std::vector<Gain> gains_of(int hero, int node) {
 SkillDescription describe_skill(int hero, int node) {
     const Ability& ability = abilities[hero];
     const auto fill = [&](std::string_view pattern, const Gain& gain) {
-        return fmt::format(fmt::runtime(pattern), gain.amount, ability.name);
+        return fmt::format(fmt::runtime(pattern), gain.amount, ability.name, ability.special);
     };
     const std::vector<Gain> gains = gains_of(hero, node);
     const Effect& main = *gains.front().effect;
