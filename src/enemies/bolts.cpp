@@ -23,6 +23,7 @@ namespace {
 constexpr int weaker_bolts_perk = 9;
 constexpr float high_aim = 3.8F;
 constexpr Vec2 above_patient{0, 5};
+constexpr float shortest_aim = 1e-5F;  // a bolt made this close to its mark stays where it is
 
 }  // namespace
 
@@ -85,7 +86,8 @@ int projectile::damage_relief() const {
 
 void projectile::launch_at_hero() {
     if (!rb || !player) return;
-    rb->velocity = normalized(player->world_position() + Vec2{0, c} - object().world_position()) * speed;
+    const Vec2 aim = player->world_position() + Vec2{0, c} - object().world_position();
+    rb->velocity = length(aim) > shortest_aim ? aim / length(aim) * speed : Vec2{};
 }
 
 void projectile::move_above_enemy() {
