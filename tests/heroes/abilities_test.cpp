@@ -5,6 +5,7 @@
 #include "heroes/cooldowns.hpp"
 #include "heroes/ground_mover.hpp"
 #include "heroes/hero_profiles.hpp"
+#include "heroes/rage_meter.hpp"
 #include "platform/camera/virtual_camera.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "shell/layers.hpp"
@@ -83,6 +84,28 @@ TEST_F(HeroAbilities, ASwingHarmsOneEnemyButEveryPropAndLeavesTheLensAsItWas) {
     EXPECT_EQ(harm(melee), 22);
     EXPECT_EQ(harm(ranged), 0);
     for (const SceneObject* prop : props) EXPECT_EQ(prop->get<enemyobject>()->health, 80 - 22);
+}
+
+// The figures are those of melee blows: Simin's bolts, Arash's arrows and Arsalan's thunder go unlabelled.
+TEST_F(HeroAbilities, TheAttackButtonsShowTheDamageOfTheirBlows) {
+    equip(3);
+    const std::tuple<int, std::string_view, std::string_view, std::string_view> cases[] = {
+        {3, "22", "40", "50"}, {4, "22", "40", "12"}, {6, "17", "", "4"}, {8, "", "36", "2"}, {13, "22", "40", ""},
+    };
+    for (const auto& [number, light, heavy, ability] : cases) {
+        SCOPED_TRACE(number);
+        stage_hero(number);
+        EXPECT_EQ(text_of("Light/Count"), light);
+        EXPECT_EQ(text_of("Heavy/Count"), heavy);
+        EXPECT_EQ(text_of("Ability/Count"), ability);
+    }
+
+    const auto attack_labels = [this] { return text_of("Light/Count") + " " + text_of("Heavy/Count"); };
+    stage_hero(2);
+    the<RAGECOUNTER>().RAGEACTIVATE();
+    EXPECT_EQ(attack_labels(), "36 58");
+    run(9);
+    EXPECT_EQ(attack_labels(), "26 48");
 }
 
 TEST_F(HeroAbilities, BahadorMustBreakAShieldWithHeavyBlowsBeforeLightOnesPass) {
