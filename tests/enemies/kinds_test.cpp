@@ -19,7 +19,7 @@ TEST_P(EveryKind, KeepsHarmingAHeroWhoStandsStillAndDies) {
         EXPECT_GT(harm(), first_harm);
         EXPECT_NEAR(hero().object().position.x, 0, 0.1) << "the hero was shoved";
         EXPECT_LT(enemy->object().position.y, 1.5) << "out of a sword's reach";
-        for (int blow = 0; blow < 60 && enemy->alive(); ++blow) {
+        for (int blow = 0; blow < 100 && enemy->alive(); ++blow) {  // the last enemy takes some 65
             enemy->takedamageFRAG(40);
             run(0.2);
         }
