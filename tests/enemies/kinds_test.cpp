@@ -1,6 +1,9 @@
-// Every shipped kind of enemy finds the hero, does harm, and can be killed.
+// Every shipped kind of enemy finds the hero, does harm and can be killed, and is met where the game names it.
+#include <set>
+
 #include "enemies/arena.hpp"
 #include "enemies/props.hpp"
+#include "platform/terrain/terrain.hpp"
 
 namespace razmgah {
 namespace {
@@ -39,6 +42,33 @@ INSTANTIATE_TEST_SUITE_P(Enemies, EveryKind,
                                          "samurai", "gunner", "jinn", "samurai_king", "leader", "boss_gunner",
                                          "boss_swordsman", "zahhak", "ahriman"),
                          [](const auto& kind) { return std::string(kind.param); });
+
+// The kinds that the perk cards of a world (and its daily challenges and book pages) name are met in that world.
+using Worlds = Arena;
+
+TEST_F(Worlds, HoldTheKindsThatTheirCardsAndChallengesName) {
+    const std::pair<const char*, std::vector<std::string>> named[] = {
+        {"w1", {"mush_kill", "worm", "skel_kill", "goblin_kill", "bat_kill", "wormboss", "guardian"}},
+        {"w2",
+         {"soldier_kill", "magic", "skel_kill", "bomber_kill", "nighten_kill", "arrowman", "magicmb", "guardian"}},
+        {"w3", {"mush_kill", "worm", "skel_kill", "goblin_kill", "rhino", "bringer_kill", "guardian"}},
+        {"w4", {"arrowman_sld", "spearman_sld", "swordman_sld", "magicman_sld", "knight", "guardian"}},
+        {"w5", {"arrowmansnow", "armorskel", "knightsnow", "spearskel", "snowking", "guardian"}},
+        {"w6", {"skel_kill", "samurayi_kill", "gunner", "magicguy", "samurayiking", "leader_kill"}},
+        {"wend", {"skel_kill", "evil"}},
+    };
+    for (const auto& [world, kinds] : named) {
+        SCOPED_TRACE(world);
+        load(world);
+        for (const auto& stretch : the<Terrain>().object().children()) stretch->activate();
+        std::set<std::string> met;
+        scene().root().visit([&met](SceneObject& object) {
+            if (const auto* melee = object.get<EnemyBase>()) met.insert(melee->entype);
+            if (const auto* ranged = object.get<ENEMYARROWMAN>()) met.insert(ranged->type);
+        });
+        for (const std::string& kind : kinds) EXPECT_TRUE(met.contains(kind)) << kind;
+    }
+}
 
 using Props = Arena;
 
