@@ -11,6 +11,7 @@ namespace {
 
 constexpr float seconds_between_routes = 0.5F;
 constexpr float least_turning_force = 0.01F;
+constexpr float shortest_way_with_a_heading = 0.00001F;
 
 }  // namespace
 
@@ -61,9 +62,11 @@ void enemyAI::fixed_update() {
     if (reachEndOfPath) return;
 
     const Vec2 way = path->waypoints[std::size_t(currentWaypoint)] - object().world_position();
-    const Vec2 force = normalized(way) * speed * physics_step;
+    const float gap = length(way);
+    const Vec2 heading = gap > shortest_way_with_a_heading ? way / gap : Vec2{};
+    const Vec2 force = heading * speed * physics_step;
     rb->add_force(force);
-    if (length(way) < newxWaypointDistance) ++currentWaypoint;
+    if (gap < newxWaypointDistance) ++currentWaypoint;
     if (face && std::abs(force.x) >= least_turning_force) face->scale = {force.x > 0 ? -float(x1) : float(x1), 1};
 }
 
