@@ -114,7 +114,10 @@ void LOADING::UPDATEPROGRESSUI(float progress) {
 }
 
 TimedRoutine LOADING::load(std::string scenename) {
+    const int request = ++requests_;
     co_await seconds(loading_screen_wait);
+    // Else the first load would hide the screen, and the second would then tear down the scene it brought.
+    if (request != requests_) co_return;
     // Its own handle: a second load may replace or clear `operation` meanwhile.
     const auto mine = operation = engine().scenes().load_async(scenename);
     for (UPDATEPROGRESSUI(mine->progress); !mine->done; UPDATEPROGRESSUI(mine->progress)) co_await next_frame();

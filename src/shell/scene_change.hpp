@@ -56,6 +56,8 @@ public:
 
 private:
     TimedRoutine load(std::string scenename);
+
+    int requests_ = 0;  // a later request takes the place of one that is still waiting
 };
 
 // Whether the scene is only running on beneath the loading screen until the next one comes.

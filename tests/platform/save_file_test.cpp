@@ -10,6 +10,7 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "platform/core/files.hpp"
 #include "platform/core/log.hpp"
@@ -95,6 +96,24 @@ TEST_F(SaveFileTest, ValuesComeBackWithTheirTypes) {
     }
     EXPECT_EQ(OpenSave(path).store.values(), written.values());
     EXPECT_THAT(log.lines, testing::IsEmpty());
+}
+
+TEST_F(SaveFileTest, NumbersTooWideForTheirTypeStopAtTheEnds) {
+    save_coins(1);
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database,
+                           "INSERT OR REPLACE INTO save VALUES ('coins', 4294967295), ('low', -6442450944), "
+                           "('far', 1e300), ('near', -1e300)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+
+    const OpenSave save(path);
+    EXPECT_EQ(save.store.get(coins), std::numeric_limits<int>::max());
+    EXPECT_EQ(save.store.get(IntKey("low")), std::numeric_limits<int>::min());
+    EXPECT_EQ(save.store.get(FloatKey("far")), std::numeric_limits<float>::max());
+    EXPECT_EQ(save.store.get(FloatKey("near")), -std::numeric_limits<float>::max());
 }
 
 TEST_F(SaveFileTest, SyncWritesWithinASecondAndAnUnfinishedFrameIsDropped) {

@@ -69,6 +69,20 @@ late_sparks: {name: Sparks, ParticleEmitter: {burst: 5}, children: [{name: Gas, 
     EXPECT_TRUE(object("LateLamp").active());
 }
 
+// A burst that is not drawn still carries its sound, its blast or its ring for as long as its particles would live.
+TEST_F(Options, AnUnseenBurstLastsAsLongAsASeenOne) {
+    add_templates("burst: {tag: burst, ParticleEmitter: {burst: 5, life: 0.5, destroy_when_done: true}}");
+    stage("[{GraphicChng: {}}]");
+    for (const std::string_view level : {"", "--", "---"}) {
+        save().set(keys::graphics, level);
+        spawn("burst");
+        run(0.4);
+        EXPECT_NE(scene().find_tagged("burst"), nullptr) << level;
+        run(0.2);
+        EXPECT_EQ(scene().find_tagged("burst"), nullptr) << level;
+    }
+}
+
 TEST_F(Options, TheButtonLookColoursFacesAndNeverABareCell) {
     save().set(keys::hud_type, keys::hud_see_through);
     load("w1");

@@ -36,6 +36,22 @@ TEST_F(SceneChange, TheLoadingScreenWaitsThreeSecondsAndOutlivesTheScene) {
     EXPECT_FALSE(loading.slider->object().active());
 }
 
+TEST_F(SceneChange, OfTwoLoadsUnderWayOnlyTheLaterIsMade) {
+    stage("[{use: loading_screen}, {use: fader}]");
+    const LOADING& loading = the<LOADING>();
+    the<SceneFader>().fadeto("w1");
+    run(2);
+    the<SceneFader>().fadeto("menu");
+    run(1.2);
+    EXPECT_EQ(scene().name(), "stage");
+    EXPECT_TRUE(loading.slider->object().active());
+    run(2);
+    EXPECT_EQ(scene().name(), "menu");
+    run(3);
+    EXPECT_EQ(scene().name(), "menu");
+    EXPECT_FALSE(loading.slider->object().active());
+}
+
 TEST_F(SceneChange, LoadingByIndexShowsItsProgress) {
     stage("[{name: Bar, active: false, Slider: {}}, {levelloader: {loadingscreen: Bar, slider: Bar}}]");
     the<levelloader>().LoadLevel(999);

@@ -56,8 +56,9 @@ every_type() {
   local type
   printf 'seed %s\nlaunch\n' "$seed"
   "$playtest" --unused >unused
+  # Meddling with the settings page may choose to draw no effects, which hides the emitters that come later.
   for type in $("$playtest" --describe | grep -v '\.' | grep -vxFf unused); do
-    printf 'open %s\nmeddle %s %s\n' "$type" "$type" "$length"
+    printf 'set graph "-"\nopen %s\nmeddle %s %s\n' "$type" "$type" "$length"
   done
 }
 

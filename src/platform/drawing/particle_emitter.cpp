@@ -1,5 +1,6 @@
 #include "platform/drawing/particle_emitter.hpp"
 
+#include <algorithm>
 #include <bit>
 
 #include "platform/clock/clock.hpp"
@@ -73,6 +74,7 @@ void ParticleEmitter::on_enable() {
 void ParticleEmitter::on_disable() {
     particles_.clear();
     streaming_ = played_ = false;
+    unseen_for_ = 0;
 }
 
 void ParticleEmitter::play() {
@@ -96,11 +98,16 @@ Affine ParticleEmitter::own_to_particle_space() const {
 
 void ParticleEmitter::set_muted(bool muted) {
     muted_ = muted && !essential;
-    if (muted_) particles_.clear();
+    if (!muted_) return;
+    for (const Particle& particle : particles_) unseen_for_ = std::max(unseen_for_, particle.life - particle.age);
+    particles_.clear();
 }
 
 void ParticleEmitter::emit(int amount) {
-    if (muted_) return;
+    if (muted_) {
+        if (amount > 0) unseen_for_ = std::max(unseen_for_, std::max(life.x, life.y));
+        return;
+    }
     const Affine space = own_to_particle_space();
     const float scale = std::sqrt(std::abs(space.determinant()));
     const auto within = [this](Vec2 range) { return random_.between(range.x, range.y); };
@@ -121,10 +128,11 @@ void ParticleEmitter::emit(int amount) {
 void ParticleEmitter::late_update() {
     advance(real_time ? clock().real_delta() : clock().delta());
     if (autoplay_due_) play();
-    if (destroy_when_done && played_ && !streaming_ && particles_.empty()) object().destroy();
+    if (destroy_when_done && played_ && !streaming_ && particles_.empty() && unseen_for_ <= 0) object().destroy();
 }
 
 void ParticleEmitter::advance(float elapsed) {
+    unseen_for_ = std::max(unseen_for_ - elapsed, 0.0F);
     const float slowing = std::exp(-drag * elapsed);
     for (Particle& particle : particles_) {
         particle.velocity = (particle.velocity + gravity * elapsed) * slowing;

@@ -75,6 +75,9 @@ private:
     Random random_;  // its own, so that looks never change how a game goes
     bool on_canvas_ = false;
     bool muted_ = false;
+    // How long the particles that muting took away would have lived: what the object carries besides them, such as
+    // a sound or a blast, must last as long as it does with every effect drawn.
+    float unseen_for_ = 0;
     bool played_ = false;
     bool autoplay_due_ = false;
     bool streaming_ = false;

@@ -1,6 +1,8 @@
 #include "platform/store/save_database.hpp"
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <ranges>
 
 #include <sqlite3.h>
@@ -60,11 +62,19 @@ std::string text_in(const Statement& row, int column) {
     return letters ? std::string(letters, std::size_t(sqlite3_column_bytes(row.get(), column))) : std::string();
 }
 
+// A number too wide for its type, which only a file written elsewhere holds, stops at the ends of the range rather
+// than wrap round into a negative purse or turn infinite.
 SaveStore::Value value_in(const Statement& row, int column) {
     switch (sqlite3_column_type(row.get(), column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(row.get(), column);
+        case SQLITE_INTEGER: {
+            using Int = std::numeric_limits<int>;
+            return int(std::clamp<sqlite3_int64>(sqlite3_column_int64(row.get(), column), Int::min(), Int::max()));
+        }
         case SQLITE_TEXT: return text_in(row, column);
-        default: return float(sqlite3_column_double(row.get(), column));
+        default: {
+            using Float = std::numeric_limits<float>;
+            return float(std::clamp<double>(sqlite3_column_double(row.get(), column), -Float::max(), Float::max()));
+        }
     }
 }
 
