@@ -18,7 +18,9 @@
 namespace razmgah {
 namespace {
 
-constexpr std::string_view quiet_states[] = {"Idle", "dodge", "dodgeback", "Die", "Attack1", "Attack2", "Attack3"};
+// No steps are heard while standing, dodging or dying, nor through any swing, thrust or throw.
+constexpr std::string_view quiet_states[] = {"Idle",    "dodge",   "dodgeback", "Die",     "Attack1", "Attack2",
+                                             "Attack3", "Attack4", "Special",   "Ability", "Throw"};
 
 }  // namespace
 

@@ -48,5 +48,28 @@ TEST_F(Sounds, StepsAreHeardOnlyWhileTheHeroRunsOnTheGround) {
     EXPECT_TRUE(steps.is_playing());
 }
 
+TEST_F(Sounds, NoStepsAreHeardThroughASwingOrAThrowThatFollowsARun) {
+    struct Case {
+        int hero;
+        std::vector<std::string_view> buttons;  // pressed one after another, a swing apart
+    };
+    const Case cases[] = {
+        {4, {"Light"}}, {4, {"Heavy", "Heavy"}}, {1, {"Ability"}}, {3, {"Ability"}}, {6, {"Ability"}}};
+    for (const auto& [hero, buttons] : cases) {
+        stage_hero(hero);
+        const auto& steps = get<AudioSource>("RunSound");
+        for (const std::string_view button : buttons) {
+            run(2.5);
+            engine.input().key_down(*scancode_named("D"));
+            run(0.3);
+            engine.input().key_up(*scancode_named("D"));
+            ASSERT_TRUE(steps.is_playing()) << hero;
+            tap(button);
+            run(0.1);
+            EXPECT_FALSE(steps.is_playing()) << "hero " << hero << ", " << button;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace razmgah
