@@ -88,6 +88,8 @@ private:
 };
 
 void play(const Options& options) {
+    const std::string save_path = options.save_path.empty() ? default_save_path() : options.save_path;
+    std::unique_ptr<SaveFile::Lock> save_lock = SaveFile::claim(save_path);  // before any window
     const Registry registry = game_registry();
     // Reading the content and starting the graphics driver take about equally long, so they go side by side.
     auto starting = std::async(std::launch::async, [&] {
@@ -97,7 +99,7 @@ void play(const Options& options) {
     Renderer renderer;
     const std::unique_ptr<Engine> started = starting.get();
     Engine& engine = *started;
-    SaveFile save_file(options.save_path.empty() ? default_save_path() : options.save_path, engine.save());
+    SaveFile save_file(save_path, engine.save(), std::move(save_lock));
 
     engine.audio().open_device();
     engine.browser().use_device();

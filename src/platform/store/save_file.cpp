@@ -59,29 +59,33 @@ std::string default_save_path() {
 }
 
 // The system lets go of it when the process ends, however it ends.
-class SaveFile::Lock {
-public:
-    explicit Lock(const std::string& save_path) {
-        const std::string path = save_path + ".lock";
-        fs::create_directories(fs::absolute(path).parent_path());
-        descriptor_ = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (descriptor_ < 0) throw std::system_error(errno, std::generic_category(), path);
-        if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-            close(descriptor_);
-            throw SaveInUse(save_path);
-        }
+SaveFile::Lock::Lock(const std::string& save_path) {
+    const std::string path = save_path + ".lock";
+    fs::create_directories(fs::absolute(path).parent_path());
+    descriptor_ = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor_ < 0) throw std::system_error(errno, std::generic_category(), path);
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor_);
+        throw SaveInUse(save_path);
     }
-    ~Lock() { close(descriptor_); }
-    Lock(const Lock&) = delete;
-    Lock& operator=(const Lock&) = delete;
+}
 
-private:
-    int descriptor_;
-};
+SaveFile::Lock::~Lock() {
+    close(descriptor_);
+}
 
-SaveFile::SaveFile(std::string path, SaveStore& store) : path_(std::move(path)), store_(store) {
+std::unique_ptr<SaveFile::Lock> SaveFile::claim(const std::string& path) {
     try {
-        lock_ = std::make_unique<Lock>(path_);
+        return std::make_unique<Lock>(path);
+    } catch (const std::system_error&) {
+        return nullptr;
+    }
+}
+
+SaveFile::SaveFile(std::string path, SaveStore& store, std::unique_ptr<Lock> claimed)
+    : path_(std::move(path)), store_(store), lock_(std::move(claimed)) {
+    try {
+        if (!lock_) lock_ = std::make_unique<Lock>(path_);
     } catch (const std::system_error& error) {
         report(error);
     }

@@ -18,9 +18,25 @@ std::string default_save_path();
 // Destroying it writes nothing, since an exception may have cut a frame short: flush before quitting.
 class SaveFile {
 public:
+    // PATH.lock, held while this copy of the game has the save.
+    class Lock {
+    public:
+        explicit Lock(const std::string& save_path);
+        ~Lock();
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+    private:
+        int descriptor_;
+    };
+
+    // Takes the save's lock ahead of opening it, so that a second copy of the game can refuse before it shows
+    // anything. Throws if another copy has it; empty where no lock can be made, which the constructor reports.
+    static std::unique_ptr<Lock> claim(const std::string& path);
+
     // Fills the store. A damaged save gives way to the last good copy; a deleted one means a new game.
     // Throws if another copy of the game has this save open, or if it is there but may not be read.
-    SaveFile(std::string path, SaveStore& store);
+    SaveFile(std::string path, SaveStore& store, std::unique_ptr<Lock> claimed = nullptr);
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
@@ -32,8 +48,6 @@ public:
     void flush();
 
 private:
-    class Lock;
-
     std::string backup_path() const { return path_ + ".backup"; }
 
     void load();
