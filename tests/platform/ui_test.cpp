@@ -292,5 +292,26 @@ TEST_F(UiTest, FillsCoverTheirShareOnTheirSide) {
     }
 }
 
+TEST_F(UiTest, ACanvasCanHideUnderTheBackdropOfOneAbove) {
+    struct Case {
+        std::string panel;
+        bool hint_seen;
+    };
+    const Case cases[] = {
+        {"Canvas: {order: 6}, Image: {color: \"#0A0E28A0\"}", false},
+        {"Canvas: {order: 6}, Image: {sprite: ui/kit/wall}", false},
+        {"Canvas: {order: 6}, Image: {color: \"#00000000\"}", true},  // an idle fade
+        {"Canvas: {order: 6}, Image: {color: \"#0A0E28A0\"}, active: false", true},
+        {"Canvas: {order: 0}, Image: {color: \"#0A0E28A0\"}", true},
+        {"Canvas: {order: 6}, children: [{Box: {size: 100}, Image: {}}]", true},
+    };
+    for (const auto& [panel, hint_seen] : cases) {
+        stage("[{Canvas: {order: 1, hides_under_backdrop: true}, Text: {text: hint}}, {" + panel +
+              ", Text: {text: panel}}]");
+        const auto texts = engine.ui().visible_texts();
+        EXPECT_EQ(std::ranges::count(texts, "hint"), hint_seen ? 1 : 0) << panel;
+    }
+}
+
 }  // namespace
 }  // namespace razmgah

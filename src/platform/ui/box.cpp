@@ -63,6 +63,7 @@ void read(const Node& node, Stack::Align& align, const Binding& /*binding*/) {
 
 void Canvas::describe(Schema<Canvas>& schema) {
     schema.field("order", &Canvas::order);
+    schema.field("hides_under_backdrop", &Canvas::hides_under_backdrop);
 }
 
 void Box::describe(Schema<Box>& schema) {

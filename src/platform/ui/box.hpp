@@ -34,6 +34,9 @@ public:
     static void describe(Schema<Canvas>& schema);
 
     int order = 0;  // higher lies on top; a nested canvas adds this to its parent's
+    // Not shown while a canvas above it lays a backdrop over the screen: an Image, not clear, on that canvas's own
+    // object. For things in the world whose panels would clash with a level's panels, even dimmed.
+    bool hides_under_backdrop = false;
 };
 
 // The rectangle of an object. The object's own position, rotation and scale apply on top, around the pivot.

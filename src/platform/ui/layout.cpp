@@ -1,5 +1,7 @@
 #include "platform/ui/layout.hpp"
 
+#include <algorithm>
+
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/ui/box.hpp"
@@ -227,6 +229,12 @@ int total_order(const Canvas* canvas) {
     return order;
 }
 
+// An Image on the canvas's own object fills the whole screen. A clear one, such as an idle fade, lays none.
+bool lays_backdrop(const Canvas& canvas) {
+    const Image* image = canvas.enabled() ? if_enabled(exactly<Image>(canvas.object())) : nullptr;
+    return image && image->color.a > 0;
+}
+
 }  // namespace
 
 void Graphic::draw(Painter& painter, const Affine& place) {
@@ -243,8 +251,13 @@ std::vector<Placed> lay_out(Scene& scene, Vec2 design_size, LayoutFor purpose) {
 
     Walk walk(purpose);
     const Frame screen{{.origin = design_size / 2}, design_size};
-    for (const Canvas* canvas : canvases) {
-        if (canvas->enabled()) walk.add(canvas->object(), screen, {.clip = {{}, design_size}});
+    for (auto canvas = canvases.begin(); canvas != canvases.end(); ++canvas) {
+        if (!(*canvas)->enabled()) continue;
+        if ((*canvas)->hides_under_backdrop &&
+            std::any_of(canvas + 1, canvases.end(), [](const Canvas* above) { return lays_backdrop(*above); })) {
+            continue;
+        }
+        walk.add((*canvas)->object(), screen, {.clip = {{}, design_size}});
     }
     return std::move(walk.result);
 }
