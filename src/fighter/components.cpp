@@ -2,6 +2,8 @@
 
 #include "fighter/effect_spawner.hpp"
 #include "fighter/explosions.hpp"
+#include "fighter/player_combat.hpp"
+#include "fighter/player_movement.hpp"
 #include "fighter/projectile.hpp"
 #include "platform/scene/registry.hpp"
 
@@ -13,6 +15,10 @@ void register_fighter(Registry& registry) {
     registry.add<FRAGEXPLO>("FRAGEXPLO");
     registry.add<MISSLE>("MISSLE");
     registry.add<effectonland>("effectonland");
+    registry.add<playermovement>("playermovement");
+    registry.add<playercombat>("playercombat");
+    registry.add<bloodeffect>("bloodeffect");
+    registry.add<givehealth>("givehealth");
 }
 
 }  // namespace razmgah
