@@ -20,6 +20,7 @@ inline constexpr int enemy_sensor = 17;  // triggers and fences that only enemie
 inline constexpr int enemy_top = 18;     // the part of an enemy that can be stood on
 inline constexpr int hero_soles = 19;    // what stands on it
 inline constexpr int hollow = 20;        // things that only ring when struck
+inline constexpr int fighter_feet = 21;  // what the fighter stands on and senses triggers with
 inline constexpr int evading = 23;       // a player in a dash or in hiding
 inline constexpr int shielded = 26;      // a player behind a raised shield
 
@@ -38,6 +39,7 @@ inline constexpr std::pair<std::string_view, int> by_name[] = {
     {"enemy_top", enemy_top},
     {"hero_soles", hero_soles},
     {"hollow", hollow},
+    {"fighter_feet", fighter_feet},
     {"evading", evading},
     {"shielded", shielded},
 };
