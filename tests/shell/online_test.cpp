@@ -142,22 +142,50 @@ TEST_F(Online, NothingGoesUpOrIsAppliedWhileNobodyIsSignedIn) {
     EXPECT_THAT(server.requests(upload), IsEmpty());
 }
 
-TEST_F(Online, ADownloadIsAppliedWholeOrNotAtAll) {
+TEST_F(Online, ADownloadIsWrittenUpToItsFirstFaultyField) {
+    struct Case {
+        std::string reply;
+        std::size_t written;  // fields, from the first
+    };
+    const std::string without_last = whole_profile.substr(0, whole_profile.rfind(';'));
+    const Case cases[] = {
+        {"", 0},
+        {"100", 0},
+        {"100;", 1},
+        {profile_with(1, "0"), 0},
+        {profile_with(0, "-5"), 0},
+        {profile_with(0, "2147483648"), 0},
+        {profile_with(0, "2147483647"), 23},
+        {profile_with(1, " 0"), 1},
+        {profile_with(1, "301"), 1},
+        {profile_with(2, "-1"), 2},
+        {profile_with(5, "x"), 5},
+        {profile_with(8, "14"), 8},
+        {profile_with(10, "13"), 10},
+        {profile_with(17, "99999999999"), 17},
+        {profile_with(18, "36"), 18},
+        {profile_with(18, "-1"), 18},
+        {profile_with(20, "yes"), 19},
+        {without_last, 19},
+        {whole_profile + "\r\n", 23},  // a line break after the last field belongs to no value
+    };
     device.open_account("omid");
-    const auto untouched = save.values();
-    for (const std::string& reply :
-         {std::string(), whole_profile.substr(0, whole_profile.rfind(';')), profile_with(1, "0"), profile_with(5, "x"),
-          profile_with(17, "99999999999"), profile_with(8, "14"), profile_with(10, "13"), profile_with(18, "36"),
-          profile_with(18, "-1")}) {
+    for (const auto& [reply, written] : cases) {
+        SCOPED_TRACE(reply);
+        for (std::size_t i = 0; i < ProfileRecord::size; ++i) {
+            save.write(ProfileRecord::field_name(i), i < profile_numbers.size() ? SaveStore::Value(1000) : "");
+        }
         device.the<getuserinfo>().splitData(reply);
-        EXPECT_EQ(save.values(), untouched) << reply;
+        Names changed, expected;
+        for (std::size_t i = 0; i < ProfileRecord::size; ++i) {
+            const std::string_view name = ProfileRecord::field_name(i);
+            const bool shown_only = name == keys::banner.name() || name == keys::title.name();
+            const bool flag = i >= profile_numbers.size();
+            if (i < written && !shown_only && (!flag || written == ProfileRecord::size)) expected.emplace_back(name);
+            if (*save.find(name) != (flag ? SaveStore::Value("") : SaveStore::Value(1000))) changed.emplace_back(name);
+        }
+        EXPECT_EQ(changed, expected);
     }
-    device.the<getuserinfo>().splitData(profile_with(1, " 0"));
-    EXPECT_EQ(save.get(keys::coin), 100);
-
-    // A line break after the last field belongs to no value.
-    save.set(keys::hero_bought(8), false);
-    device.the<getuserinfo>().splitData(whole_profile + "\r\n");
     EXPECT_TRUE(save.get(keys::hero_bought(8)));
 }
 
