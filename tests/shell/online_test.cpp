@@ -286,7 +286,15 @@ TEST_F(Online, OnlyAnExactSuccessSignsInAndThePasswordIsKeptNowhere) {
         device.settle();
         EXPECT_EQ(device.text_of("LoginForm/Message"), refusal.text);
         EXPECT_FALSE(is_signed_in(save));
+        EXPECT_EQ(device.the<Login_check>().password, "");
+        EXPECT_EQ(device.get<TextField>("LoginPassword").text, "");
     }
+    device.press_login("", "hush");
+    EXPECT_EQ(device.the<Login_check>().password, "");
+    for (const char* field : {"NewName", "NewPassword", "NewPasswordAgain", "NewEmail", "NewEmailAgain"})
+        device.fill(field, field == std::string_view("NewPasswordAgain") ? "hush!" : "hush");
+    device.the<Login_check>().signup_btn();
+    EXPECT_EQ(device.the<Login_check>().Spassword + device.the<Login_check>().Spassword2, "");
 
     server.answer("/login.php", {"success"});
     device.press_login("omid", "hush");
@@ -294,6 +302,7 @@ TEST_F(Online, OnlyAnExactSuccessSignsInAndThePasswordIsKeptNowhere) {
     device.settle();
     EXPECT_EQ(save.get(keys::user), "omid");
     EXPECT_EQ(server.requests("/login.php").back(), "POST /login.php username=omid&password=hush");
+    EXPECT_EQ(device.the<Login_check>().password, "");
     EXPECT_FALSE(log.contains("hush"));
     for (const auto& [key, value] : save.values()) EXPECT_NE(value, SaveStore::Value("hush")) << key;
 }
