@@ -414,6 +414,24 @@ TEST(BadServers, LeaveTheSaveWholeAndTheGameRunning) {
     }
 }
 
+// Else the client would send the sign-up again on a fresh connection, which the server takes for a second one.
+TEST(FickleServers, SeeASignUpOnceWhenTheyDropAKeptConnection) {
+    const FickleServer server;
+    Device device(server.settings());
+    device.stage("[{GetData: {}}, {Login_check: {smessage: Message}, children: [{name: Message, Text: {}}]}]");
+    device.settle();
+    Login_check& forms = device.the<Login_check>();
+    forms.Susername = "rostam";
+    forms.Spassword = "rakhsh";
+    forms.Semail = "r@example.org";
+    forms.signup();
+    device.settle();
+    EXPECT_THAT(
+        server.requests(),
+        ElementsAre("GET /getData.php", "POST /signuphero.php username=rostam&password=rakhsh&email=r%40example.org"));
+    EXPECT_EQ(device.text_of("Message"), "حساب کاربری با موفقیت ساخته شد");
+}
+
 TEST(NoServer, ARequestFailsOnTheNextFrame) {
     Device device("");
     device.open_account();
