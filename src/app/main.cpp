@@ -87,7 +87,8 @@ private:
     Steady::time_point due_;  // long past, so that the first frame does not wait
 };
 
-void play(const Options& options) {
+// False if the save could not be written at the end, so that progress was lost.
+bool play(const Options& options) {
     const std::string save_path = options.save_path.empty() ? default_save_path() : options.save_path;
     std::unique_ptr<SaveFile::Lock> save_lock = SaveFile::claim(save_path);  // before any window
     const Registry registry = game_registry();
@@ -117,8 +118,8 @@ void play(const Options& options) {
         const int scenes_before = engine.scenes().loads();
         engine.run_frame(elapsed);
         engine.clock().set_now(device_ticks());
-        if (events.focus_lost || engine.scenes().loads() != scenes_before) save_file.flush();
-        save_file.sync(engine.clock().real_time());
+        save_file.after_frame(events.focus_lost || engine.scenes().loads() != scenes_before,
+                              engine.clock().real_time());
 
         Window::keep_screen_awake(engine.keep_screen_awake);
         renderer.draw(engine, window.size());
@@ -126,6 +127,7 @@ void play(const Options& options) {
         if (std::exchange(first_frame, false)) log_debug("first frame shown");
     }
     save_file.flush();
+    return !save_file.failing();
 }
 
 }  // namespace
@@ -137,8 +139,9 @@ int main(int argc, char** argv) {
         const Options options = parse_options(std::span(argv, std::size_t(argc)).subspan(1));
         if (options.help) {
             fmt::print("{}", usage);
-        } else {
-            play(options);
+        } else if (!play(options)) {
+            log_warning("the game ended without keeping its progress");
+            return 1;
         }
         return 0;
     } catch (const std::exception& error) {

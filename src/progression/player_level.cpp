@@ -17,7 +17,7 @@
 namespace razmgah {
 namespace {
 
-constexpr int top_level = 300;
+constexpr int top_level = keys::top_player_level;
 
 template <class T>
 struct Band {

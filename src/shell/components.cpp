@@ -9,6 +9,7 @@
 #include "shell/menu_panels.hpp"
 #include "shell/options.hpp"
 #include "shell/pause.hpp"
+#include "shell/save_notices.hpp"
 #include "shell/saved_amount.hpp"
 #include "shell/scene_change.hpp"
 #include "shell/shops.hpp"
@@ -48,6 +49,7 @@ void register_shell(Registry& registry) {
     registry.add<SavedAmount>("SavedAmount");
     registry.add<SceneFader>("SceneFader");
     registry.add<LOADING>("LOADING");
+    registry.add<SaveNotices>("SaveNotices");
     registry.add<levelloader>("levelloader");
     registry.add<mainmenu>("mainmenu");
 }

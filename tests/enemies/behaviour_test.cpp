@@ -124,13 +124,34 @@ TEST_F(Enemies, ABombersBlastHurtsFriendsTooAndAShieldTurnsItAway) {
     EXPECT_EQ(counter("endeadexplocount"), 1);
 }
 
-// The blast perk weakens bombers only: an explosion on its own has gone off before the perk is read.
-TEST_F(Enemies, AnExplosionOnItsOwnKeepsItsFullDamageUnderTheBlastPerk) {
-    save().set(keys::perk, 111);
-    arena();
-    spawn("enemy_explosion", {0.5, 0.5});
-    run(0.5);
-    EXPECT_EQ(harm(), 8);
+// The blast perk weakens bombers only: an explosion on its own has gone off before the perk is read. The blast judges
+// the stance by the layer of what is tagged Player, not by that of the body it finds in reach; a body with two
+// colliders in reach is hurt once.
+TEST_F(Enemies, AnExplosionHurtsTheHeroOnceUnlessItsStanceTurnsTheBlastAway) {
+    const std::tuple<int, int, int> cases[] = {
+        {layers::hero, keys::no_perk, 8},
+        {layers::hero, 111, 8},
+        {layers::shielded, keys::no_perk, 0},
+        {layers::evading, keys::no_perk, 0},
+    };
+    for (const auto& [stance, perk, hurt] : cases) {
+        SCOPED_TRACE(fmt::format("stance {}, perk {}", stance, perk));
+        save().set(keys::perk, perk);
+        stage(fmt::format(R"(
+- {{name: Floor, layer: ground, at: [0, -1], BoxCollider: {{size: [40, 2]}}}}
+- name: Hero
+  layer: hero
+  Rigidbody: {{gravity_scale: 3, freeze_rotation: true}}
+  CapsuleCollider: {{size: [0.6, 1.4], offset: [0, 0.7]}}
+  CircleCollider: {{radius: 0.3, offset: [0, 1.1]}}
+  Hero_Movement: {{starthealth: {}}}
+  children: [{{name: Stance, tag: Player, layer: {}}}])",
+                          full_health, stance));
+        hero().health = full_health;
+        spawn("enemy_explosion", {0.5, 0.5});
+        run(0.5);
+        EXPECT_EQ(harm(), hurt);
+    }
 }
 
 TEST_F(Enemies, ABomberThatIsStruckDownLeavesNothingStanding) {

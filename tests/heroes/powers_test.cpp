@@ -26,9 +26,13 @@ protected:
 };
 
 TEST_F(Powers, AWholeTreeIsAddedAfterASecond) {
+    // Every hero, from light 10, heavy 20, spear 45 and cool-downs of 0.5 and 1 s; spears gain by abilities too.
     const std::tuple<int, int, int, int, float, float> cases[] = {
-        {0, 14, 24, 45, 0.47F, 0.97F}, {3, 14, 24, 54, 0.47F, 0.97F}, {6, 14, 20, 45, 0.5F, 0.7F},
-        {8, 10, 23, 45, 0.5F, 1},      {12, 16, 26, 45, 0.5F, 1},     {13, 14, 22, 37, 0.48F, 0.98F},
+        {0, 14, 24, 45, 0.47F, 0.97F}, {1, 14, 24, 45, 0.47F, 0.97F},  {2, 14, 24, 45, 0.47F, 0.97F},
+        {3, 14, 24, 54, 0.47F, 0.97F}, {4, 14, 24, 45, 0.47F, 0.97F},  {5, 14, 24, 45, 0.48F, 0.98F},
+        {6, 14, 20, 45, 0.5F, 0.7F},   {7, 14, 22, 47, 0.47F, 0.97F},  {8, 10, 23, 45, 0.5F, 1},
+        {9, 14, 24, 45, 0.47F, 0.97F}, {10, 14, 24, 45, 0.47F, 0.97F}, {11, 14, 24, 45, 0.47F, 0.97F},
+        {12, 16, 26, 45, 0.5F, 1},     {13, 14, 22, 37, 0.48F, 0.98F},
     };
     for (const auto& [hero, light, heavy, spear, light_rate, heavy_rate] : cases) {
         SCOPED_TRACE(hero);

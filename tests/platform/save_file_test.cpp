@@ -15,6 +15,7 @@
 #include "platform/core/files.hpp"
 #include "platform/core/log.hpp"
 #include "platform/store/save_store.hpp"
+#include "support/ordinary_user.hpp"
 
 namespace razmgah {
 namespace {
@@ -47,17 +48,6 @@ public:
 private:
     void (*handler_)(int);
     rlimit before_{};
-};
-
-// While it lives file permissions hold, even if the tests are run by root.
-class OrdinaryUser {
-public:
-    OrdinaryUser() { EXPECT_EQ(seteuid(before_ == 0 ? nobody : before_), 0); }
-    ~OrdinaryUser() { EXPECT_EQ(seteuid(before_), 0); }
-
-private:
-    static constexpr uid_t nobody = 65534;
-    uid_t before_ = geteuid();
 };
 
 class SaveFileTest : public testing::Test {
@@ -165,8 +155,13 @@ TEST_F(SaveFileTest, DeletingTheSaveStartsOver) {
 
 TEST_F(SaveFileTest, WithNoGoodCopyBothAreKeptAndANewSaveStarts) {
     save_coins(70);
+    EXPECT_FALSE(OpenSave(path).store.health.unreadable_set_aside);
     for (const char* suffix : {"", ".backup"}) std::ofstream(path + suffix) << "rubbish";
-    EXPECT_EQ(saved_coins(), 0);
+    {
+        const OpenSave started_over(path);
+        EXPECT_TRUE(started_over.store.health.unreadable_set_aside);
+        EXPECT_EQ(started_over.store.get(coins), 0);
+    }
     save_coins(5);
     EXPECT_EQ(saved_coins(), 5);
     EXPECT_EQ(read_file(path + ".backup.damaged"), "rubbish");
@@ -183,7 +178,9 @@ TEST_F(SaveFileTest, AFullDiskIsReportedOnceAndTheWriteTriedAgain) {
         save.file.flush();
         full.reset();
         EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("cannot write")));
+        EXPECT_TRUE(save.file.failing());
         save.file.sync(3);
+        EXPECT_FALSE(save.file.failing());
     }
     EXPECT_EQ(saved_coins(), 71);
 }
@@ -200,8 +197,10 @@ TEST_F(SaveFileTest, AReadOnlySaveLoadsAndIsWrittenOnceThatIsAllowed) {
         save.store.add(coins);
         save.file.flush();
         EXPECT_TRUE(log.contains("cannot write"));
+        EXPECT_TRUE(save.file.failing());
         allow_writing(fs::perm_options::add);
         save.file.flush();
+        EXPECT_FALSE(save.file.failing());
     }
     EXPECT_EQ(saved_coins(), 72);
 }

@@ -38,7 +38,11 @@ TEST_F(FortuneWheel, SlowsDownAndReportsOnceThePieceUnderThePointer) {
 
 TEST_F(FortuneWheel, PaysByTheLabelOfThePiece) {
     stage("[{use: wheel_page}]");
+    run_frames(1);
+    EXPECT_EQ(text_of("PiecesHeld"), "دارایی : 0");
     save().set(IntKey("banner_fw_rew"), 9);
+    the<pieceinventory>().OnStart();
+    EXPECT_EQ(text_of("PiecesHeld"), "دارایی : 9");
     auto& wheel = the<PickerWheel>();
     wheel.spin_time = 0;
     wheel.pieces.resize(1);
@@ -55,6 +59,7 @@ TEST_F(FortuneWheel, PaysByTheLabelOfThePiece) {
         EXPECT_EQ(save().get(IntKey(key)), total) << label;
     }
     EXPECT_EQ(save().get(IntKey("banner_fw_rew")), 10);
+    EXPECT_EQ(text_of("PiecesHeld"), "دارایی : 10");
 }
 
 }  // namespace

@@ -142,22 +142,50 @@ TEST_F(Online, NothingGoesUpOrIsAppliedWhileNobodyIsSignedIn) {
     EXPECT_THAT(server.requests(upload), IsEmpty());
 }
 
-TEST_F(Online, ADownloadIsAppliedWholeOrNotAtAll) {
+TEST_F(Online, ADownloadIsWrittenUpToItsFirstFaultyField) {
+    struct Case {
+        std::string reply;
+        std::size_t written;  // fields, from the first
+    };
+    const std::string without_last = whole_profile.substr(0, whole_profile.rfind(';'));
+    const Case cases[] = {
+        {"", 0},
+        {"100", 0},
+        {"100;", 1},
+        {profile_with(1, "0"), 0},
+        {profile_with(0, "-5"), 0},
+        {profile_with(0, "2147483648"), 0},
+        {profile_with(0, "2147483647"), 23},
+        {profile_with(1, " 0"), 1},
+        {profile_with(1, "301"), 1},
+        {profile_with(2, "-1"), 2},
+        {profile_with(5, "x"), 5},
+        {profile_with(8, "14"), 8},
+        {profile_with(10, "13"), 10},
+        {profile_with(17, "99999999999"), 17},
+        {profile_with(18, "36"), 18},
+        {profile_with(18, "-1"), 18},
+        {profile_with(20, "yes"), 19},
+        {without_last, 19},
+        {whole_profile + "\r\n", 23},  // a line break after the last field belongs to no value
+    };
     device.open_account("omid");
-    const auto untouched = save.values();
-    for (const std::string& reply :
-         {std::string(), whole_profile.substr(0, whole_profile.rfind(';')), profile_with(1, "0"), profile_with(5, "x"),
-          profile_with(17, "99999999999"), profile_with(8, "14"), profile_with(10, "13"), profile_with(18, "36"),
-          profile_with(18, "-1")}) {
+    for (const auto& [reply, written] : cases) {
+        SCOPED_TRACE(reply);
+        for (std::size_t i = 0; i < ProfileRecord::size; ++i) {
+            save.write(ProfileRecord::field_name(i), i < profile_numbers.size() ? SaveStore::Value(1000) : "");
+        }
         device.the<getuserinfo>().splitData(reply);
-        EXPECT_EQ(save.values(), untouched) << reply;
+        Names changed, expected;
+        for (std::size_t i = 0; i < ProfileRecord::size; ++i) {
+            const std::string_view name = ProfileRecord::field_name(i);
+            const bool shown_only = name == keys::banner.name() || name == keys::title.name();
+            const bool flag = i >= profile_numbers.size();
+            if (i < written && !shown_only && (!flag || written == ProfileRecord::size)) expected.emplace_back(name);
+            if (*save.find(name) != (flag ? SaveStore::Value("") : SaveStore::Value(1000))) changed.emplace_back(name);
+        }
+        EXPECT_EQ(changed, expected);
     }
-    device.the<getuserinfo>().splitData(profile_with(1, " 0"));
-    EXPECT_EQ(save.get(keys::coin), 100);
-
-    // A line break after the last field belongs to no value.
-    save.set(keys::hero_bought(8), false);
-    device.the<getuserinfo>().splitData(whole_profile + "\r\n");
     EXPECT_TRUE(save.get(keys::hero_bought(8)));
 }
 
@@ -258,7 +286,15 @@ TEST_F(Online, OnlyAnExactSuccessSignsInAndThePasswordIsKeptNowhere) {
         device.settle();
         EXPECT_EQ(device.text_of("LoginForm/Message"), refusal.text);
         EXPECT_FALSE(is_signed_in(save));
+        EXPECT_EQ(device.the<Login_check>().password, "");
+        EXPECT_EQ(device.get<TextField>("LoginPassword").text, "");
     }
+    device.press_login("", "hush");
+    EXPECT_EQ(device.the<Login_check>().password, "");
+    for (const char* field : {"NewName", "NewPassword", "NewPasswordAgain", "NewEmail", "NewEmailAgain"})
+        device.fill(field, field == std::string_view("NewPasswordAgain") ? "hush!" : "hush");
+    device.the<Login_check>().signup_btn();
+    EXPECT_EQ(device.the<Login_check>().Spassword + device.the<Login_check>().Spassword2, "");
 
     server.answer("/login.php", {"success"});
     device.press_login("omid", "hush");
@@ -266,6 +302,7 @@ TEST_F(Online, OnlyAnExactSuccessSignsInAndThePasswordIsKeptNowhere) {
     device.settle();
     EXPECT_EQ(save.get(keys::user), "omid");
     EXPECT_EQ(server.requests("/login.php").back(), "POST /login.php username=omid&password=hush");
+    EXPECT_EQ(device.the<Login_check>().password, "");
     EXPECT_FALSE(log.contains("hush"));
     for (const auto& [key, value] : save.values()) EXPECT_NE(value, SaveStore::Value("hush")) << key;
 }
@@ -375,6 +412,24 @@ TEST(BadServers, LeaveTheSaveWholeAndTheGameRunning) {
         EXPECT_TRUE(device.object(is_slow ? "Loading" : name == "garbage" ? "Nobody" : "Offline").active());
         EXPECT_THAT(server.requests(fault == Fault::in_answer ? upload : ""), IsEmpty());
     }
+}
+
+// Else the client would send the sign-up again on a fresh connection, which the server takes for a second one.
+TEST(FickleServers, SeeASignUpOnceWhenTheyDropAKeptConnection) {
+    const FickleServer server;
+    Device device(server.settings());
+    device.stage("[{GetData: {}}, {Login_check: {smessage: Message}, children: [{name: Message, Text: {}}]}]");
+    device.settle();
+    Login_check& forms = device.the<Login_check>();
+    forms.Susername = "rostam";
+    forms.Spassword = "rakhsh";
+    forms.Semail = "r@example.org";
+    forms.signup();
+    device.settle();
+    EXPECT_THAT(
+        server.requests(),
+        ElementsAre("GET /getData.php", "POST /signuphero.php username=rostam&password=rakhsh&email=r%40example.org"));
+    EXPECT_EQ(device.text_of("Message"), "حساب کاربری با موفقیت ساخته شد");
 }
 
 TEST(NoServer, ARequestFailsOnTheNextFrame) {

@@ -1,10 +1,18 @@
 #include "support/stand_in_server.hpp"
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <optional>
 
 #include <httplib.h>
 #include <openssl/pem.h>
+#include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
 namespace razmgah {
@@ -158,6 +166,148 @@ std::vector<std::string> StandInServer::requests(const std::string& path) const 
         if (request.find(" " + path) != std::string::npos) found.push_back(request);
     }
     return found;
+}
+
+}  // namespace razmgah
+
+namespace razmgah {
+namespace {
+
+// One request read off a connection: "METHOD /path body", or nothing when the connection ends first.
+std::optional<std::string> read_request(SSL* connection) {
+    std::string bytes;
+    const auto read_more = [&] {
+        char buffer[4096];
+        const int count = SSL_read(connection, buffer, sizeof buffer);
+        if (count <= 0) return false;
+        bytes.append(buffer, std::size_t(count));
+        return true;
+    };
+    while (bytes.find("\r\n\r\n") == std::string::npos) {
+        if (!read_more()) return std::nullopt;
+    }
+    const std::size_t head_end = bytes.find("\r\n\r\n") + 4;
+    std::string head = bytes.substr(0, head_end);
+    std::ranges::transform(head, head.begin(), [](char letter) { return char(std::tolower(letter)); });
+    const std::size_t length_at = head.find("content-length:");
+    const std::size_t length = length_at == std::string::npos ? 0 : std::stoul(head.substr(length_at + 15));
+    while (bytes.size() < head_end + length) {
+        if (!read_more()) return std::nullopt;
+    }
+    std::istringstream line(bytes.substr(0, bytes.find("\r\n")));
+    std::string method, path;
+    line >> method >> path;
+    const std::string body = bytes.substr(head_end, length);
+    return method + " " + path + (body.empty() ? "" : " " + body);
+}
+
+}  // namespace
+
+struct FickleServer::State {
+    State() : certificate(self_signed(key.get(), "127.0.0.1")) {}
+
+    void accept_connections();
+    void serve(int connection_number, int socket, bool first);
+    std::string answer_to(const std::string& request);
+
+    std::string folder = make_folder();
+    Key key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free};
+    Certificate certificate;
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context{SSL_CTX_new(TLS_server_method()), SSL_CTX_free};
+    int listening = -1;
+    int port = 0;
+    std::atomic<bool> stopping = false;
+    std::thread acceptor;
+
+    mutable std::mutex mutex;
+    std::vector<std::thread> connections;
+    std::map<int, int> sockets;  // by connection
+    std::vector<std::string> requests;
+};
+
+std::string FickleServer::State::answer_to(const std::string& request) {
+    const std::lock_guard lock(mutex);
+    const bool again = std::ranges::find(requests, request) != requests.end();
+    requests.push_back(request);
+    if (!request.starts_with("POST")) return "";
+    return again ? "این نام گرفته شده است" : "حساب کاربری با موفقیت ساخته شد";
+}
+
+void FickleServer::State::accept_connections() {
+    for (bool first = true; !stopping;) {
+        pollfd waiting{listening, POLLIN, 0};
+        if (poll(&waiting, 1, 20) <= 0) continue;
+        const int socket = accept(listening, nullptr, nullptr);
+        if (socket < 0) continue;
+        const std::lock_guard lock(mutex);
+        const int number = int(connections.size());
+        sockets[number] = socket;
+        connections.emplace_back([this, number, socket, first] { serve(number, socket, first); });
+        first = false;
+    }
+}
+
+void FickleServer::State::serve(int connection_number, int socket, bool first) {
+    SSL* connection = SSL_new(context.get());
+    SSL_set_fd(connection, socket);
+    for (int served = 0; served == 0 ? SSL_accept(connection) == 1 : true; ++served) {
+        const auto request = read_request(connection);
+        if (!request) break;
+        const std::string text = answer_to(*request);  // the dropped one has reached the server all the same
+        if (first && served == 1) break;
+        const bool keep = first && served == 0;
+        const std::string reply =
+            "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(text.size()) +
+            "\r\nConnection: " + (keep ? "keep-alive" : "close") + "\r\n\r\n" + text;
+        SSL_write(connection, reply.data(), int(reply.size()));
+        if (!keep) break;
+    }
+    SSL_free(connection);
+    const std::lock_guard lock(mutex);
+    sockets.erase(connection_number);
+    close(socket);
+}
+
+FickleServer::FickleServer() : state_(std::make_unique<State>()) {
+    setenv("no_proxy", "127.0.0.1", 1);
+    FILE* file = std::fopen((state_->folder + "/certificate.pem").c_str(), "w");
+    PEM_write_X509(file, state_->certificate.get());
+    std::fclose(file);
+    SSL_CTX_use_certificate(state_->context.get(), state_->certificate.get());
+    SSL_CTX_use_PrivateKey(state_->context.get(), state_->key.get());
+
+    state_->listening = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (bind(state_->listening, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(state_->listening, 8) != 0)
+        throw std::runtime_error("the fickle server cannot listen on loopback");
+    getsockname(state_->listening, reinterpret_cast<sockaddr*>(&address), &size);
+    state_->port = ntohs(address.sin_port);
+    state_->acceptor = std::thread([this] { state_->accept_connections(); });
+}
+
+FickleServer::~FickleServer() {
+    state_->stopping = true;
+    state_->acceptor.join();
+    {
+        const std::lock_guard lock(state_->mutex);
+        for (const auto& [connection, socket] : state_->sockets) shutdown(socket, SHUT_RDWR);
+    }
+    for (std::thread& connection : state_->connections) connection.join();
+    close(state_->listening);
+    std::filesystem::remove_all(state_->folder);
+}
+
+std::string FickleServer::settings() const {
+    return "server_host: 127.0.0.1:" + std::to_string(state_->port) + "\nserver_certificate: " + state_->folder +
+           "/certificate.pem\n";
+}
+
+std::vector<std::string> FickleServer::requests() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->requests;
 }
 
 }  // namespace razmgah

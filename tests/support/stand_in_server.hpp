@@ -43,3 +43,25 @@ private:
 };
 
 }  // namespace razmgah
+
+namespace razmgah {
+
+// Keeps its first connection open after the first answer, and drops it unanswered when the next request comes over
+// it, as a server does that closes an idle connection just as the client sends on it. Every other connection carries
+// one request. It answers a POST "حساب کاربری با موفقیت ساخته شد", and one whose body it has seen before "این نام گرفته
+// شده است", as a sign-up would.
+class FickleServer {
+public:
+    FickleServer();
+    ~FickleServer();
+
+    std::string settings() const;
+    // Those dropped too, each as "GET /path" or "POST /path body".
+    std::vector<std::string> requests() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace razmgah

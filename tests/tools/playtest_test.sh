@@ -25,3 +25,15 @@ fails_with 'settings.yaml:1: unknown setting' "$game" --settings settings.yaml -
 
 "$playtest" --save save.db - <<<$'launch\nset coin 7'
 "$playtest" --save save.db - <<<$'launch\nexpect save.gamerun == 2\nexpect save.coin == 7'
+
+# It writes on the game's schedule, so that one killed midway leaves what the game would have kept.
+coproc played { exec stdbuf -oL "$playtest" --save killed.db - <<<$'launch\nset coin 9\nwait 1\nprint save.coin\nwait 900'; }
+read -r coins <&"${played[0]}"
+kill -KILL "$played_PID"
+wait "$played_PID" || true
+[[ $coins == 9 ]] || { echo "printed '$coins' for the coins" && exit 1; }
+"$playtest" --save killed.db - <<<$'expect save.coin == 9'
+
+# A save that cannot be written is told of in the game, and makes the end a failure.
+touch not_a_folder
+fails_with 'could not be written' "$playtest" --save not_a_folder/save.db - <<<$'launch\nexpect shows "پیشرفتت ذخیره نمی‌شود"'

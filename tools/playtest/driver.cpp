@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -58,6 +59,18 @@ Driver::~Driver() {
     if (save_file_) save_file_->flush();
 }
 
+bool Driver::save_kept() {
+    if (!save_file_) return true;
+    save_file_->flush();
+    return !save_file_->failing();
+}
+
+// As the game does it, so that a test that kills the driver finds what the game would have kept.
+void Driver::keep_save() {
+    const int loads = engine_.scenes().loads();
+    if (save_file_) save_file_->after_frame(std::exchange(scene_loads_, loads) != loads, engine_.clock().real_time());
+}
+
 void Driver::execute(std::string_view line) {
     static const NameMap<void (Driver::*)(Words&)> commands = {
         {"seed", &Driver::seed},         {"clock", &Driver::clock},
@@ -89,6 +102,7 @@ void Driver::run_frame() {
     engine_.web().wait_for_traffic(1.0 / frame_rate);
     meter_.begin_frame();
     engine_.run_frame(1.0 / frame_rate);
+    keep_save();
     if (in_window_) {
         screen_->renderer.draw(engine_, engine_.screen_size);
         screen_->window.present();
@@ -113,7 +127,10 @@ void Driver::run_until(const Condition& condition, double limit, const std::func
 
 void Driver::wait(Words& words) {
     const double duration = words.number();
-    if (duration > longest_played_wait) engine_.run_frame(duration - longest_played_wait);
+    if (duration > longest_played_wait) {
+        engine_.run_frame(duration - longest_played_wait);
+        keep_save();
+    }
     run_for(std::min(duration, longest_played_wait));
 }
 

@@ -28,9 +28,12 @@ public:
 
     // Throws Failure or ContentError.
     void execute(std::string_view line);
+    // Writes the save, if there is one, and tells whether that worked.
+    bool save_kept();
 
 private:
     void run_frame();
+    void keep_save();
     void run_for(double duration, const std::function<void()>& before_frame = {});
     void run_until(const Condition& condition, double limit, const std::function<void()>& before_frame = {});
     void go_to(const std::string& scene);
@@ -69,6 +72,7 @@ private:
         screen_;  // without a window, made for the first screenshot; it outlives the engine's textures
     Engine engine_;
     std::unique_ptr<SaveFile> save_file_;
+    int scene_loads_ = 0;
     Hands hands_{engine_};
     std::uint64_t seed_ = 1;
     bool in_window_;

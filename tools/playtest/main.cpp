@@ -44,6 +44,7 @@ void run_script(const std::string& path, const Registry& registry, const Options
             throw Failure(fmt::format("{}:{}: {}", path, number, error.what()));
         }
     }
+    if (!driver.save_kept()) throw Failure(path + ": the save could not be written at the end, so progress was lost");
 }
 
 int run(int argc, char** argv) {

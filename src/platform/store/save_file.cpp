@@ -107,6 +107,7 @@ void SaveFile::load() {
             log_warning("{} is damaged or missing; going on from the last good copy, {}", path_, backup_path());
         } else if (!damaged_.empty()) {
             log_warning("there is no good copy of {}; starting a new save", path_);
+            store_.health.unreadable_set_aside = true;
         }
     }
     if (values) {
@@ -129,6 +130,15 @@ void SaveFile::flush() {
     if (!store_.unsaved().empty() || backup_stale_) write(true);
 }
 
+bool SaveFile::failing() const {
+    return store_.health.unwritable;
+}
+
+void SaveFile::after_frame(bool scene_changed_or_focus_lost, double real_time) {
+    if (scene_changed_or_focus_lost) flush();
+    sync(real_time);
+}
+
 void SaveFile::write(bool thoroughly) {
     try {
         commit();
@@ -137,6 +147,7 @@ void SaveFile::write(bool thoroughly) {
             SaveDatabase::create(backup_path(), store_.values());
             backup_stale_ = false;
         }
+        store_.health.unwritable = false;
         if (std::exchange(failure_reported_, false)) log_warning("{} can be written again", path_);
     } catch (const SaveDamaged& error) {
         database_.reset();
@@ -164,6 +175,7 @@ void SaveFile::commit() {
 }
 
 void SaveFile::report(const std::exception& error) {
+    store_.health.unwritable = true;
     if (std::exchange(failure_reported_, true)) return;
     log_warning("cannot write the save {}: {}; the game goes on and will keep trying", path_, error.what());
 }

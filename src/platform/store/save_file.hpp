@@ -44,8 +44,12 @@ public:
     // After every frame, with the real time in seconds: writes what has changed, at most twice a second.
     void sync(double real_time);
     // Writes now, waits for the disk and renews the good copy: on a scene change, on losing focus and on quitting.
-    // Neither throws: a failure is reported once, and the next call tries again.
+    // Neither throws: a failure is reported once and marked in the store's health, and the next call tries again.
     void flush();
+    // The schedule of the game: call it after every frame.
+    void after_frame(bool scene_changed_or_focus_lost, double real_time);
+    // Whether the last write failed, so that progress since then is lost.
+    bool failing() const;
 
 private:
     std::string backup_path() const { return path_ + ".backup"; }

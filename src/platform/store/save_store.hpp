@@ -9,10 +9,18 @@
 
 namespace razmgah {
 
+// How the copy on disk fares, for the game to tell the player. Whoever keeps the store on disk keeps it up to date.
+struct SaveHealth {
+    bool unreadable_set_aside = false;  // neither the save nor its good copy could be read, and both were kept aside
+    bool unwritable = false;            // the last write failed: what changes now is lost when the game ends
+};
+
 // A key that holds nothing, or a value of another type, reads as 0, 0.0 or the empty text.
 class SaveStore {
 public:
     using Value = std::variant<int, float, std::string>;
+
+    SaveHealth health;
 
     int get(const IntKey& key, int fallback = 0) const;
     float get(const FloatKey& key, float fallback = 0) const;

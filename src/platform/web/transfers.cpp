@@ -61,7 +61,12 @@ void Transfers::start(const std::string& address, const std::string* form_body, 
     curl_easy_setopt(handle, CURLOPT_PRIVATE, &reply);
     // Otherwise dropping a request would wait for its name look-up to end.
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
-    if (form_body) curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, form_body->c_str());
+    if (form_body) {
+        curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, form_body->c_str());
+        // Over a kept connection that turns out dead, libcurl would send the form again, which the server may have
+        // acted on already: a new connection has nothing to retry.
+        curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
+    }
     set_trust(handle);
 
     if (const CURLMcode result = curl_multi_add_handle(multi_, handle); result == CURLM_OK) {

@@ -9,9 +9,10 @@ namespace razmgah::keys {
 inline constexpr IntKey coin{"coin"};                   // coins held
 inline constexpr IntKey gem{"gem"};                     // gems held
 inline constexpr IntKey skill_points{"skill"};          // not yet spent
-inline constexpr IntKey player_level{"levelup"};        // 1 to 300
+inline constexpr IntKey player_level{"levelup"};        // 1 to `top_player_level`
 inline constexpr FloatKey level_progress{"levelfill"};  // the experience bar, 0 to 1
 inline constexpr IntKey high_score{"highscore"};        // best points of a run, or best wave
+inline constexpr int top_player_level = 300;
 
 inline constexpr TextKey user{"user"};  // the name of who is signed in
 inline constexpr std::string_view signed_out = "n";

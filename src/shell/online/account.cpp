@@ -1,5 +1,7 @@
 #include "shell/online/account.hpp"
 
+#include <utility>
+
 #include "platform/engine.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/save_store.hpp"
@@ -91,10 +93,13 @@ void Login_check::Onsignup_login() {
     log_in_from(SuserInput, SpassInput);
 }
 
-void Login_check::log_in_from(const TextField* name_field, const TextField* password_field) {
+void Login_check::log_in_from(const TextField* name_field, TextField* password_field) {
     username = typed_in(name_field);
     password = typed_in(password_field);
+    // Whatever comes of it, the password is typed again for the next try.
+    if (password_field) password_field->text.clear();
     if (username.empty() || password.empty()) {
+        password.clear();
         refuse(message, "نام کاربری یا رمز عبور خالی است");
     } else {
         login();
@@ -104,7 +109,7 @@ void Login_check::log_in_from(const TextField* name_field, const TextField* pass
 TimedRoutine Login_check::login() {
     // Its own copy: another press may change `username` to a name that the server never accepted.
     const std::string name = username;
-    const WebForm form{{"username", name}, {"password", password}};
+    const WebForm form{{"username", name}, {"password", std::exchange(password, {})}};
     const WebReply reply = co_await engine().web().post(url, form);
     if (!reply.ok() || reply.text != login_accepted) {
         refuse(message, !reply.ok() && reply.text.empty() ? description_of(reply.failure) : reply.text);
@@ -123,10 +128,17 @@ void Login_check::signup_btn() {
     Semail = typed_in(SemailInput);
     Semail2 = typed_in(SemailInput2);
     if (const std::string_view fault = sign_up_fault(); !fault.empty()) {
+        forget_sign_up_passwords();
         refuse(smessage, fault);
     } else {
         signup();
     }
+}
+
+// The sign-up's login reads them again from the form.
+void Login_check::forget_sign_up_passwords() {
+    Spassword.clear();
+    Spassword2.clear();
 }
 
 std::string_view Login_check::sign_up_fault() const {
@@ -143,6 +155,7 @@ std::string_view Login_check::sign_up_fault() const {
 
 TimedRoutine Login_check::signup() {
     const WebForm form{{"username", Susername}, {"password", Spassword}, {"email", Semail}};
+    forget_sign_up_passwords();
     const WebReply reply = co_await engine().web().post(Surl, form);
     if (!reply.ok()) {
         refuse(smessage, description_of(reply.failure));

@@ -31,7 +31,7 @@ public:
     Ref<SceneObject> logininfo;  // shown after a login
     WiredEvent on_refusal;
 
-    // What the fields held at the last press of a button.
+    // What the fields held at the last press of a button; the passwords only until they are sent or refused.
     std::string username, password;
     std::string Susername, Spassword, Spassword2, Semail, Semail2;
 
@@ -39,7 +39,8 @@ public:
     std::string Surl = "/signuphero.php";
 
 private:
-    void log_in_from(const TextField* name_field, const TextField* password_field);
+    void log_in_from(const TextField* name_field, TextField* password_field);
+    void forget_sign_up_passwords();
     std::string_view sign_up_fault() const;
     void refuse(Text* line, std::string_view reason);
 };

@@ -90,24 +90,24 @@ void getuserinfo::splitData(const std::string& data) {
 void getuserinfo::apply(const std::string& data, const ProfileRecord& before) {
     const auto fields = split(data, ';');
     info = {fields.begin(), fields.end()};
-    if (!is_signed_in(save())) return;
+    if (!is_signed_in(save()) || info.size() < 2) return;
 
     if (!is_empty_profile(info)) {
-        const auto record = ProfileRecord::parse(info);
-        if (!record || !is_hero(record->number(keys::hero)) || !banner_picture(record->number(keys::banner)) ||
-            !title_text(record->number(keys::title))) {
-            return;
-        }
-        std::copy_n(info.begin(), downloaded.size(), downloaded.begin());
-        record->write_to(save(), before);
-        show_honours(*record);
+        ProfileRecord record = ProfileRecord::parse(info);
+        // The scene may have fewer pictures or titles than there are numbers.
+        if (record.has(keys::banner) && !banner_picture(record.number(keys::banner))) record.cut_at(keys::banner);
+        if (record.has(keys::title) && !title_text(record.number(keys::title))) record.cut_at(keys::title);
+        if (!record.has(0)) return;
+        std::copy_n(info.begin(), record.sent, downloaded.begin());
+        record.write_to(save(), before);
+        show_honours(record);
     }
     if (save().get(keys::profile_awaited)) save().set(keys::profile_awaited, false);
 }
 
 void getuserinfo::show_honours(const ProfileRecord& record) {
-    const Sprite* picture = banner_picture(record.number(keys::banner));
-    const std::string* title = title_text(record.number(keys::title));
+    const Sprite* picture = record.has(keys::banner) ? banner_picture(record.number(keys::banner)) : nullptr;
+    const std::string* title = record.has(keys::title) ? title_text(record.number(keys::title)) : nullptr;
     if (userProfile1 && picture) userProfile1->sprite = *picture;
     if (userProfile2 && title) userProfile2->set_text(*title);
 }

@@ -21,7 +21,7 @@ public:
     // The download that follows the scene's first upload.
     TimedRoutine ersal();
     void onlogin();
-    // Applies one reply: all of it, or nothing.
+    // Applies one reply, up to its first field that holds no value of its key.
     void splitData(const std::string& data);
 
     // Nothing for a number that is not in the list.
