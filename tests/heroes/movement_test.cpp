@@ -142,7 +142,7 @@ TEST_F(HeroMovement, TheWalkButtonsWalkForAsLongAsTheyAreHeld) {
 // A thumb that lands between two buttons must still press one of them. On every shape of screen from 4:3 to 21:9 the
 // buttons keep their size on the screen, and the corners keep to the bottom of the screen.
 TEST_F(HeroMovement, EveryHudButtonIsAThumbWideAndEachCornerIsTiledWithoutGaps) {
-    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}}) {
+    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}, Vec2{2520, 1080}}) {
         engine.screen_size = screen;
         const Vec2 design = engine.ui().design_size();
         const float pixels = engine.ui().to_screen({1, 0}).x;
