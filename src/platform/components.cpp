@@ -55,6 +55,7 @@ void register_platform(Registry& registry) {
 
     registry.add<Canvas>("Canvas");
     registry.add<Box>("Box");
+    registry.add<ReflowBox>("ReflowBox");
     registry.add<Group>("Group");
     registry.add<Stack>("Stack");
     registry.add<ScrollView>("ScrollView");

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "heroes/buttons.hpp"
 #include "heroes/cooldowns.hpp"
 #include "heroes/ground_mover.hpp"
@@ -137,32 +139,42 @@ TEST_F(HeroMovement, TheWalkButtonsWalkForAsLongAsTheyAreHeld) {
     EXPECT_NEAR(place().x, -5.1, 0.2);
 }
 
-// A thumb that lands between two buttons must still press one of them.
+// A thumb that lands between two buttons must still press one of them. On every shape of screen from 4:3 to 21:9 the
+// buttons keep their size on the screen, and the corners keep to the bottom of the screen.
 TEST_F(HeroMovement, EveryHudButtonIsAThumbWideAndEachCornerIsTiledWithoutGaps) {
-    for (const int steering : {keys::joystick_controls, keys::button_controls}) {
-        save().set(keys::control_type, steering);
-        for (int number = 0; number < hero_count; ++number) {
-            stage_hero(number);
-            object("Drop").activate();
-            run_frames(1);
-            std::vector<Rect> corners[2];  // bottom left, bottom right
-            for (const ControlInfo& control : engine.ui().controls()) {
-                if (!control.touch_point || control.rect.min.y < 360) continue;
-                const Vec2 size = control.rect.size();
-                EXPECT_GE(std::min(size.x, size.y), 88) << control.name << " of hero " << number;
-                corners[control.rect.center().x < 640 ? 0 : 1].push_back(control.rect);
-            }
-            for (const auto& corner : corners) {
-                ASSERT_FALSE(corner.empty()) << number;
-                Rect around = corner.front();
-                float covered = 0;
-                for (const Rect& each : corner) {
-                    around = joined(around, each);
-                    covered += each.size().x * each.size().y;
-                    for (const Rect& other : corner) EXPECT_TRUE(&each == &other || !each.overlaps(other));
+    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}, Vec2{2520, 1080}}) {
+        engine.screen_size = screen;
+        const Vec2 design = engine.ui().design_size();
+        const float pixels = engine.ui().to_screen({1, 0}).x;
+        for (const int steering : {keys::joystick_controls, keys::button_controls}) {
+            save().set(keys::control_type, steering);
+            for (int number = 0; number < hero_count; ++number) {
+                stage_hero(number);
+                object("Drop").activate();
+                run_frames(1);
+                const std::string where = fmt::format("hero {} on {}x{}", number, screen.x, screen.y);
+                std::vector<Rect> corners[2];  // bottom left, bottom right
+                for (const ControlInfo& control : engine.ui().controls()) {
+                    if (!control.touch_point || control.rect.min.y < design.y / 2) continue;
+                    const Vec2 size = control.rect.size() * pixels;
+                    EXPECT_GE(std::min(size.x, size.y), 88) << control.name << " of " << where;
+                    corners[control.rect.center().x < design.x / 2 ? 0 : 1].push_back(control.rect);
                 }
-                EXPECT_NEAR(covered, around.size().x * around.size().y, 1) << "a gap in hero " << number << "'s HUD";
-                EXPECT_EQ(around.max.y, 720);
+                Rect arounds[2];
+                for (int side = 0; side < 2; ++side) {
+                    const auto& corner = corners[side];
+                    ASSERT_FALSE(corner.empty()) << where;
+                    Rect& around = arounds[side] = corner.front();
+                    float covered = 0;
+                    for (const Rect& each : corner) {
+                        around = joined(around, each);
+                        covered += each.size().x * each.size().y;
+                        for (const Rect& other : corner) EXPECT_TRUE(&each == &other || !each.overlaps(other));
+                    }
+                    EXPECT_NEAR(covered, around.size().x * around.size().y, 1) << "a gap in the HUD of " << where;
+                    EXPECT_EQ(around.max.y, design.y) << where;
+                }
+                EXPECT_FALSE(arounds[0].overlaps(arounds[1])) << where;
             }
         }
     }

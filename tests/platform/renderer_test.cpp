@@ -61,7 +61,7 @@ TEST_F(RendererTest, WhatStandsOnACanvasIsDrawnOverTheWorldAndNotInIt) {
 - {Camera: {}, SpriteRenderer: {sprite: ui/kit/square, size: [8, 4], color: "#00FF00"}}
 - Canvas: {}
   children:
-    - at: [640, 640]
+    - at: [512, 512]  # the middle of a square screen, 1024 wide in the design space
       Box: {anchor: top_left}
       ParticleEmitter: {sprites: [ui/kit/square], burst: 1, life: 9, size: 10, speed: 1.6, spread: 0, color: "#FF0000"}
     - {Box: {anchor: top_left}, SpriteRenderer: {sprite: ui/kit/square, size: 2}})");

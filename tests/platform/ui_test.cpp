@@ -86,8 +86,10 @@ TEST_F(UiTest, AnchorsFollowTheShapeOfTheScreen) {
   - {name: Corner, Box: {anchor: bottom_right, size: [100, 50], margin: [10, 20]}}
   - {name: Band, at: [0, 5], Box: {anchor: fill_top, size: [0, 60], margin: [30, 0, 10, 0]}}
   - {name: Grown, scale: 2, Box: {size: 100}, children: [{name: Whole, Canvas: {}}, {name: Same}]})");
-    const std::pair<Vec2, Vec2> cases[] = {
-        {{1920, 1080}, {1280, 720}}, {{1024, 768}, {1280, 960}}, {{2520, 1080}, {1680, 720}}};
+    const std::pair<Vec2, Vec2> cases[] = {{{1920, 1080}, {1280, 720}},
+                                           {{2048, 1536}, {1024, 768}},
+                                           {{2520, 1080}, {1680, 720}},
+                                           {{800, 800}, {1024, 1024}}};
     for (const auto& [window, design] : cases) {
         engine.screen_size = window;
         EXPECT_EQ(rect("Whole"), (Rect{{}, design}));
@@ -95,6 +97,38 @@ TEST_F(UiTest, AnchorsFollowTheShapeOfTheScreen) {
         EXPECT_EQ(rect("Band"), (Rect{{30, 5}, {design.x - 10, 65}}));
         EXPECT_EQ(rect("Same"), Rect::around(design / 2, {200, 200}));
         EXPECT_LT(distance(engine.ui().to_screen(design), window), 0.01F);
+    }
+}
+
+// On a screen too narrow for it, a panel keeps its shape and shrinks as a whole: what is on it stays in sight and in
+// reach. Elsewhere the layout takes the shape that holds for the screen's width.
+TEST_F(UiTest, ANarrowScreenShrinksWhatHasNoRoomAndReflowsTheRest) {
+    screen(R"(
+  - name: Panel
+    Box: {size: [1200, 500], least: [1200, 500], margin: [12, 0]}
+    children: [{name: Inside, use: test_button, Box: {anchor: bottom_left}}]
+  - {name: Page, Box: {anchor: fill, margin: [32, 100, 32, 20], least: [1216, 0]}, children: [{name: Row, Box: {anchor: fill_top, size: [0, 50]}}]}
+  - name: Aside
+    Box: {anchor: top, size: [400, 60]}
+    ReflowBox: {shapes: [{below: 1200, anchor: top_right, margin: 20}, {from: 1600, size: [600, 60]}]})");
+    engine.screen_size = {1024, 768};
+    run_frames(1);
+    const float shrink = 1000.0F / 1200;
+    EXPECT_LT(distance(rect("Panel").size(), Vec2{1200, 500} * shrink), 0.01F);
+    EXPECT_LT(distance(rect("Panel").center(), Vec2{512, 384}), 0.01F);
+    EXPECT_LT(distance(rect("Inside").min, rect("Panel").min + Vec2{0, 400} * shrink), 0.01F);
+    tap(rect("Inside").center());
+    EXPECT_EQ(seen("Inside"), "down up click ");
+    EXPECT_LT(distance(rect("Row").size(), Vec2{960, 50 * 960.0F / 1216}), 0.01F);
+    EXPECT_EQ(rect("Aside"), (Rect{{604, 20}, {1004, 80}}));
+
+    const std::pair<Vec2, Rect> wider[] = {{{1280, 720}, {{440, 0}, {840, 60}}}, {{1680, 720}, {{540, 0}, {1140, 60}}}};
+    for (const auto& [window, aside] : wider) {
+        engine.screen_size = window;
+        run_frames(1);
+        EXPECT_EQ(rect("Panel").size(), (Vec2{1200, 500}));
+        EXPECT_EQ(rect("Row").size(), (Vec2{window.x - 64, 50}));
+        EXPECT_EQ(rect("Aside"), aside);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/content/content.hpp"
+#include "platform/ui/layout.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui.hpp"
 #include "shell/keys.hpp"
@@ -106,6 +108,37 @@ TEST_F(MenuPanels, ControlsAreBigOnScreenAndApartAtEveryShape) {
             EXPECT_GE(std::min(rect.min.x, rect.min.y), 0) << name;
             for (const auto& [other, other_rect] : controls) {
                 EXPECT_TRUE(name == other || !rect.overlaps(other_rect)) << name << " and " << other;
+            }
+        }
+    }
+}
+
+// What a narrow screen has no room for must shrink with its panel, not run off the side of the screen. A list that
+// scrolls may cut its rows at its top and foot only.
+TEST_F(MenuPanels, EveryPageKeepsItsTextsOnTheScreenAtEveryShape) {
+    std::vector<std::string> pages;
+    for (const auto& [name, source] : engine.content().templates()) {
+        if (name.ends_with("_page") || name.ends_with("_panel")) pages.push_back(name);
+    }
+    ASSERT_GE(pages.size(), 20U);
+    save().set(keys::hero, 4);  // the guest of a first run, whose warning the roster shows
+    for (const Vec2 size : {Vec2{1024, 768}, {1280, 720}, {1680, 720}}) {
+        engine.screen_size = size;
+        const Rect screen{{}, engine.ui().design_size()};
+        for (const std::string& page : pages) {
+            load("menu");
+            spawn(page);
+            run(1);
+            for (const Placed& placed : lay_out(scene(), screen.max, LayoutFor::touching)) {
+                const Text* text = placed.object->get<Text>();
+                if (!text || !text->enabled() || text->text.empty() || placed.tint.a == 0) continue;
+                const Rect bounds = placed.bounds();
+                if (!placed.clip.overlaps(bounds)) continue;
+                const bool across = bounds.min.x > -0.5F && bounds.max.x < screen.max.x + 0.5F;
+                const bool down = placed.scroll || (bounds.min.y > -0.5F && bounds.max.y < screen.max.y + 0.5F);
+                EXPECT_TRUE(across && down)
+                    << "\"" << text->text << "\" of " << page << " on " << size.x << "x" << size.y << " at "
+                    << bounds.min.x << "," << bounds.min.y << " to " << bounds.max.x << "," << bounds.max.y;
             }
         }
     }

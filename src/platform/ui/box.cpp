@@ -1,6 +1,10 @@
 #include "platform/ui/box.hpp"
 
+#include <algorithm>
+
+#include "platform/engine.hpp"
 #include "platform/scene/schema.hpp"
+#include "platform/ui/ui.hpp"
 
 namespace razmgah {
 namespace {
@@ -53,6 +57,17 @@ void read(const Node& node, Insets& insets, const Binding& binding) {
     insets = {corners.min, corners.max};
 }
 
+void read(const Node& node, BoxShape& shape, const Binding& binding) {
+    node.allow_keys({"from", "below", "anchor", "pivot", "size", "margin", "least"});
+    if (const Node& from = node["from"]) read(from, shape.from, binding);
+    if (const Node& below = node["below"]) read(below, shape.below, binding);
+    if (const Node& anchor = node["anchor"]) read(anchor, shape.anchor, binding);
+    if (const Node& pivot = node["pivot"]) read(pivot, shape.pivot, binding);
+    if (const Node& size = node["size"]) read(size, shape.size.emplace(), binding);
+    if (const Node& margin = node["margin"]) read(margin, shape.margin.emplace(), binding);
+    if (const Node& least = node["least"]) read(least, shape.least.emplace(), binding);
+}
+
 void read(const Node& node, Stack::Direction& direction, const Binding& /*binding*/) {
     direction = Stack::Direction(node.choice("direction", {"column", "row"}));
 }
@@ -71,6 +86,32 @@ void Box::describe(Schema<Box>& schema) {
     schema.field("pivot", &Box::pivot);
     schema.field("size", &Box::size);
     schema.field("margin", &Box::margin);
+    schema.field("least", &Box::least);
+}
+
+void ReflowBox::describe(Schema<ReflowBox>& schema) {
+    schema.field("shapes", &ReflowBox::shapes);
+}
+
+void ReflowBox::start() {
+    box_ = object().get<Box>();
+    if (!box_) return set_enabled(false);
+    own_ = {
+        .anchor = box_->anchor, .pivot = box_->pivot, .size = box_->size, .margin = box_->margin, .least = box_->least};
+    update();
+}
+
+void ReflowBox::update() {
+    const float width = engine().ui().design_size().x;
+    const auto holding = std::ranges::find_if(shapes, [width](const BoxShape& shape) { return shape.holds(width); });
+    const BoxShape* shape = holding == shapes.end() ? nullptr : &*holding;
+    if (shape == shown_) return;
+    shown_ = shape;
+    box_->anchor = shape && shape->anchor ? *shape->anchor : *own_.anchor;
+    box_->pivot = shape && shape->pivot ? shape->pivot : own_.pivot;
+    box_->size = shape && shape->size ? *shape->size : *own_.size;
+    box_->margin = shape && shape->margin ? *shape->margin : *own_.margin;
+    box_->least = shape && shape->least ? *shape->least : *own_.least;
 }
 
 void Group::describe(Schema<Group>& schema) {

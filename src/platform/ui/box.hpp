@@ -1,7 +1,9 @@
 // The components that say where things lie on the screen. The unit is a pixel of the design space, and y points down.
 #pragma once
 
+#include <limits>
 #include <optional>
+#include <vector>
 
 #include "platform/drawing/drawable.hpp"
 
@@ -48,6 +50,42 @@ public:
     std::optional<Anchor> pivot;  // the point of this box that lies on the anchor; by default the same fractions
     Vec2 size;                    // 0 stands for the size of the stack, text or picture on the object
     Insets margin;
+    // The least room that it is laid out in, along the axes where this is not 0. Where its place is smaller, as on a
+    // narrow screen, it keeps that shape and shrinks as a whole to fit. A stretch takes its room from the anchors,
+    // anything else from the parent less the margin.
+    Vec2 least;
+};
+
+// Some of a Box's values, for screens whose design space is from `from` up to `below` wide.
+struct BoxShape {
+    float from = 0;
+    float below = std::numeric_limits<float>::infinity();
+    std::optional<Anchor> anchor;
+    std::optional<Anchor> pivot;
+    std::optional<Vec2> size;
+    std::optional<Insets> margin;
+    std::optional<Vec2> least;
+
+    bool holds(float width) const { return from <= width && width < below; }
+};
+
+void read(const Node& node, BoxShape& shape, const Binding& binding);  // a map of the fields above
+
+// Gives the Box on its object the first of its shapes that holds for the screen's width, and the Box's own values
+// where none does. For a layout that reflows where it has no room to stand as it is, or room to spare.
+class ReflowBox : public Component {
+public:
+    static void describe(Schema<ReflowBox>& schema);
+
+    void start() override;
+    void update() override;
+
+    std::vector<BoxShape> shapes;
+
+private:
+    Box* box_ = nullptr;
+    BoxShape own_;                     // the Box's values as they were written
+    const BoxShape* shown_ = nullptr;  // the shape given to the Box, if any
 };
 
 // Fades everything on and below its object.

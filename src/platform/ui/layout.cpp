@@ -133,6 +133,24 @@ struct Frame {
     Rect bounds() const { return place.bounds(Rect::around({}, size)); }
 };
 
+bool stretches(const Anchor& anchor, float Vec2::*axis) {
+    return anchor.min.*axis != anchor.max.*axis;
+}
+
+// How much a box with a least room shrinks in the room that it has, and the size that it is laid out at.
+std::pair<float, Vec2> shrunk_to_fit(const Box& box, Vec2 size, const Rect& inner) {
+    float scale = 1;
+    for (const auto axis : {&Vec2::x, &Vec2::y}) {
+        const float wanted = std::max(size.*axis, box.least.*axis);
+        const float room = stretches(box.anchor, axis) ? size.*axis : inner.size().*axis;
+        if (box.least.*axis > 0 && room > 0) scale = std::min(scale, room / wanted);
+    }
+    for (const auto axis : {&Vec2::x, &Vec2::y}) {
+        if (stretches(box.anchor, axis)) size.*axis /= scale;
+    }
+    return {scale, size};
+}
+
 Frame frame_in(const SceneObject& object, const Rect& cell) {
     const Box* box = exactly<Box>(object);
     if (!box) return {Affine{.origin = cell.center()} * object.local_transform(), cell.size()};
@@ -144,11 +162,12 @@ Frame frame_in(const SceneObject& object, const Rect& cell) {
     const Rect inner = box->margin.inside(cell);
     Vec2 spot = inner.min + inner.size() * anchor.min;
     for (const auto axis : {&Vec2::x, &Vec2::y}) {
-        if (anchor.min.*axis == anchor.max.*axis) continue;
-        spot.*axis = (inner.min + cell.size() * anchor.min + size * pivot).*axis;
+        if (stretches(anchor, axis)) spot.*axis = (inner.min + cell.size() * anchor.min + size * pivot).*axis;
     }
-    const Affine to_centre{.origin = (Vec2{0.5F, 0.5F} - pivot) * size};
-    return {Affine{.origin = spot} * object.local_transform() * to_centre, size};
+    const auto [scale, laid_out] = shrunk_to_fit(*box, size, inner);
+    const Affine to_centre{.origin = (Vec2{0.5F, 0.5F} - pivot) * laid_out};
+    const Affine shrink = Affine::from({}, 0, Vec2{scale, scale});
+    return {Affine{.origin = spot} * object.local_transform() * shrink * to_centre, laid_out};
 }
 
 class Walk {

@@ -10,7 +10,10 @@
 namespace razmgah {
 namespace {
 
-constexpr Vec2 smallest_design{1280, 720};
+constexpr Vec2 standard_design{1280, 720};
+// The narrowest design space, that of a 4:3 screen. Between it and the standard one the interface keeps its size, and
+// the layout reflows from its anchors.
+constexpr float narrowest_design = 1024;
 
 class TintingPainter : public PainterFilter {
 public:
@@ -59,9 +62,8 @@ Ui::~Ui() = default;
 
 Vec2 Ui::design_size() const {
     const Vec2 screen = engine_.screen_size;
-    if (screen.x <= 0 || screen.y <= 0) return smallest_design;
-    return {std::max(smallest_design.x, smallest_design.y * screen.x / screen.y),
-            std::max(smallest_design.y, smallest_design.x * screen.y / screen.x)};
+    if (screen.x <= 0 || screen.y <= 0) return standard_design;
+    return screen / std::min(screen.x / narrowest_design, screen.y / standard_design.y);
 }
 
 Vec2 Ui::to_screen(Vec2 design_point) const {

@@ -31,7 +31,8 @@ public:
     explicit Ui(Engine& engine);
     ~Ui();
 
-    // 1280x720, grown in one direction to the shape of the screen. 0,0 is the top left corner.
+    // 720 high and as wide as the shape of the screen makes it, but at least 1024 wide: taller screens, 4:3 and up,
+    // grow it downwards. 0,0 is the top left corner.
     Vec2 design_size() const;
     Vec2 to_screen(Vec2 design_point) const;
 
