@@ -300,7 +300,8 @@ TEST_F(UiTest, ACanvasCanHideUnderTheBackdropOfOneAbove) {
     const Case cases[] = {
         {"Canvas: {order: 6}, Image: {color: \"#0A0E28A0\"}", false},
         {"Canvas: {order: 6}, Image: {sprite: ui/kit/wall}", false},
-        {"Canvas: {order: 6}, Image: {color: \"#00000000\"}", true},  // an idle fade
+        {"Canvas: {order: 6}, Image: {color: \"#00000000\"}", true},                       // an idle fade
+        {"Canvas: {order: 6}, Image: {color: \"#FFF0C0\", blocks_touches: false}", true},  // a flash over the fight
         {"Canvas: {order: 6}, Image: {color: \"#0A0E28A0\"}, active: false", true},
         {"Canvas: {order: 0}, Image: {color: \"#0A0E28A0\"}", true},
         {"Canvas: {order: 6}, children: [{Box: {size: 100}, Image: {}}]", true},

@@ -34,8 +34,8 @@ public:
     static void describe(Schema<Canvas>& schema);
 
     int order = 0;  // higher lies on top; a nested canvas adds this to its parent's
-    // Not shown while a canvas above it lays a backdrop over the screen: an Image, not clear, on that canvas's own
-    // object. For things in the world whose panels would clash with a level's panels, even dimmed.
+    // Not shown while a canvas above it lays a backdrop over the screen: an Image, not clear, that blocks touches, on
+    // that canvas's own object. For a HUD or a panel that would clash with the panels above it, even dimmed.
     bool hides_under_backdrop = false;
 };
 

@@ -229,10 +229,11 @@ int total_order(const Canvas* canvas) {
     return order;
 }
 
-// An Image on the canvas's own object fills the whole screen. A clear one, such as an idle fade, lays none.
+// An Image on the canvas's own object fills the whole screen. Only one that is seen and keeps fingers from what lies
+// beneath is a backdrop: a fade or a flash that lets touches through lays none.
 bool lays_backdrop(const Canvas& canvas) {
     const Image* image = canvas.enabled() ? if_enabled(exactly<Image>(canvas.object())) : nullptr;
-    return image && image->color.a > 0;
+    return image && image->color.a > 0 && image->blocks_touches;
 }
 
 }  // namespace
