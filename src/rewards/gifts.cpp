@@ -85,6 +85,10 @@ void SocialButtons::start() {
     if (std::ranges::all_of(addresses, &std::string::empty)) object().deactivate();
 }
 
+void ShownWithSocialPages::start() {
+    if (std::ranges::all_of(social_addresses(engine().settings()), &std::string::empty)) object().deactivate();
+}
+
 void SocialButtons::update() {
     for (std::size_t i = 0; i < reward_tags.size(); ++i) {
         reward_tags[i].set_active(save().get(visit_rewards[i]) == keys::link_reward_open);
