@@ -316,3 +316,30 @@ TEST_F(UiTest, ACanvasCanHideUnderTheBackdropOfOneAbove) {
 
 }  // namespace
 }  // namespace razmgah
+
+namespace razmgah {
+namespace {
+
+// Notes the recolourings that the UI paints with.
+struct MaterialMeter : InkMeter {
+    void triangles(Texture* texture, std::span<const TexturedPoint> points, const Affine& place,
+                   const Paint& paint) override {
+        InkMeter::triangles(texture, points, place, paint);
+        strengths.push_back(paint.material.strength);
+    }
+    std::vector<float> strengths;
+};
+
+TEST_F(UiTest, AControlThatCannotBeUsedIsDrawnInGreys) {
+    for (const bool usable : {true, false}) {
+        screen("\n  - {name: Jump, use: test_button, Button: {interactable: " + std::string(usable ? "true" : "false") +
+               "}, children: [{Text: {text: jump}}]}");
+        MaterialMeter painter;
+        engine.ui().draw(painter);
+        ASSERT_GE(painter.strengths.size(), 2U);
+        EXPECT_THAT(painter.strengths, testing::Each(usable ? 0.0F : 1.0F));
+    }
+}
+
+}  // namespace
+}  // namespace razmgah

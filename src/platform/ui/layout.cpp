@@ -13,7 +13,6 @@
 namespace razmgah {
 namespace {
 
-constexpr Color dimmed{0.55F, 0.55F, 0.6F};
 // A scrolled child is laid out while this near to the view, since its own children may jut out of it.
 constexpr Vec2 overhang{160, 160};
 
@@ -190,7 +189,7 @@ public:
 private:
     void show_state(const Control& control, Placed& placed) const {
         const Button* button = exactly<Button>(control.object());
-        if (!control.interactable && (!button || button->dims)) placed.tint = placed.tint * dimmed;
+        if (!control.interactable && (!button || button->dims)) placed.greyed = true;
         if (button && purpose_ == LayoutFor::drawing) {
             placed.place = placed.place * Affine::from({}, 0, Vec2{1, 1} * button->squash());
         }

@@ -11,6 +11,9 @@ namespace razmgah {
 namespace {
 
 constexpr Vec2 smallest_design{1280, 720};
+// What cannot be used now is drawn in greys, a little faded, so that it reads as resting rather than broken.
+constexpr Material unavailable{.dark = Color::hex(0x2E2C36), .light = Color::hex(0xC9C6CF), .strength = 1};
+constexpr Color faded{0.9F, 0.9F, 0.9F};
 
 class TintingPainter : public PainterFilter {
 public:
@@ -26,10 +29,15 @@ public:
     }
 
     Color tint;
+    bool greyed = false;
 
 private:
     Paint tinted(Paint paint) const {
         paint.tint = paint.tint * tint;
+        if (greyed) {
+            paint.tint = paint.tint * faded;
+            paint.material = unavailable;
+        }
         return paint;
     }
 };
@@ -88,6 +96,7 @@ void Ui::draw(Painter& painter) const {
             painter.push_clip(clip);
         }
         tinted.tint = placed.tint;
+        tinted.greyed = placed.greyed;
         draw_object(tinted, placed);
     }
     painter.pop_clip();
