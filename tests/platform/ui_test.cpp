@@ -341,5 +341,49 @@ TEST_F(UiTest, AControlThatCannotBeUsedIsDrawnInGreys) {
     }
 }
 
+// Where black is painted, above or below a line across the screen, and whether anything half clear is: the test's
+// rows are opaque.
+struct ShadeMeter : InkMeter {
+    void triangles(Texture* /*texture*/, std::span<const TexturedPoint> points, const Affine& place,
+                   const Paint& paint) override {
+        if (paint.tint.a == 0) return;
+        if (paint.tint.r == 1 && paint.tint.a < 0.9F) ++bars;
+        if (paint.tint.r != 0) return;
+        const float y = place.point(points[0].position).y;
+        (y < line ? above : below) += 1;
+    }
+    float line = 360;
+    int above = 0, below = 0, bars = 0;
+};
+
+TEST_F(UiTest, AListShowsThatItScrollsAndOnWhichSideThereIsMore) {
+    struct Case {
+        int rows;
+        float scrolled;
+        bool bar, shade_above, shade_below;
+    };
+    for (const auto& [rows, scrolled, bar, shade_above, shade_below] : {
+             Case{2, 0, false, false, false},
+             Case{50, 0, true, false, true},
+             Case{50, 400, true, true, true},
+             Case{50, 1e6F, true, true, false},
+         }) {
+        screen(R"(
+  - name: List
+    Box: {size: 300}
+    Stack: {}
+    ScrollView: {bar_color: "#FFFFFF80", shade_color: "#000000C0"}
+    children: [{repeat: 1..)" +
+               std::to_string(rows) + ", use: test_button}]");
+        rect("List");
+        the<ScrollView>().scroll_by({0, scrolled});
+        ShadeMeter painter;
+        engine.ui().draw(painter);
+        EXPECT_EQ(painter.above > 0, shade_above) << rows << " " << scrolled;
+        EXPECT_EQ(painter.below > 0, shade_below) << rows << " " << scrolled;
+        EXPECT_EQ(painter.bars > 0, bar) << rows << " " << scrolled;
+    }
+}
+
 }  // namespace
 }  // namespace razmgah
