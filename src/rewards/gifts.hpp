@@ -51,7 +51,8 @@ public:
     std::array<Ref<SceneObject>, social_networks.size()> reward_tags;  // shown while the reward is due
 };
 
-// On a way that leads to the social buttons, such as a tip's: it is there only while some network has an address.
+// On a button that leads to the social buttons, such as a tip's: it can be pressed only while some network has an
+// address.
 class ShownWithSocialPages : public Component {
 public:
     void start() override;
