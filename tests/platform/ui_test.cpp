@@ -260,8 +260,12 @@ TEST_F(UiTest, ALongTextGrowsItsBoxOrShrinksIntoIt) {
 }
 
 TEST_F(UiTest, AModalShutsOutThePageBeneathUntilItIsClosed) {
-    stage("[{name: Modal, use: modal}, {name: Page, use: page}]");
-    for (const char* button : {"Back", "Close"}) tap(rect(button).center());
+    stage("[{name: Modal, use: modal, active: false}, {name: Page, use: page}]");
+    const Rect back = rect("Back");
+    object("Modal").set_active(true);
+    run_frames(1);
+    EXPECT_FALSE(engine.ui().rect_of(object("Back")));  // the modal's button is the only way back
+    for (const Vec2 point : {back.center(), rect("Close").center()}) tap(point);
     run_frames(1);
     EXPECT_FALSE(object("Modal").active());
     ASSERT_TRUE(object("Page").active());
@@ -292,7 +296,7 @@ TEST_F(UiTest, FillsCoverTheirShareOnTheirSide) {
     }
 }
 
-TEST_F(UiTest, ACanvasCanHideUnderTheBackdropOfOneAbove) {
+TEST_F(UiTest, ACanvasOrAGroupCanHideUnderTheBackdropOfOneAbove) {
     struct Case {
         std::string panel;
         bool hint_seen;
@@ -306,11 +310,20 @@ TEST_F(UiTest, ACanvasCanHideUnderTheBackdropOfOneAbove) {
         {"Canvas: {order: 0}, Image: {color: \"#0A0E28A0\"}", true},
         {"Canvas: {order: 6}, children: [{Box: {size: 100}, Image: {}}]", true},
     };
-    for (const auto& [panel, hint_seen] : cases) {
-        stage("[{Canvas: {order: 1, hides_under_backdrop: true}, Text: {text: hint}}, {" + panel +
-              ", Text: {text: panel}}]");
-        const auto texts = engine.ui().visible_texts();
-        EXPECT_EQ(std::ranges::count(texts, "hint"), hint_seen ? 1 : 0) << panel;
+    // The whole canvas steps aside, or only what lies below a Group of it, while the rest of the canvas stays.
+    const std::string hints[] = {
+        "{Canvas: {order: 1, hides_under_backdrop: true}, Text: {text: hint}}",
+        "{Canvas: {order: 1}, Text: {text: page}, children: [{Group: {hides_under_backdrop: true}, Text: {text: "
+        "hint}}]}",
+    };
+    for (const std::string& hint : hints) {
+        for (const auto& [panel, hint_seen] : cases) {
+            stage("[" + hint + ", {" + panel + ", Text: {text: panel}}]");
+            const auto texts = engine.ui().visible_texts();
+            EXPECT_EQ(std::ranges::count(texts, "hint"), hint_seen ? 1 : 0) << hint << " under " << panel;
+            EXPECT_EQ(std::ranges::count(texts, "page"), hint.find("page") != std::string::npos ? 1 : 0)
+                << hint << " under " << panel;
+        }
     }
 }
 

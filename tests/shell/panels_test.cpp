@@ -48,6 +48,34 @@ TEST_F(Panels, OnlyTheTopPanelShowsItsControls) {
     EXPECT_THAT(reachable("Close"), testing::ElementsAre(true));
 }
 
+TEST_F(Panels, APanelOverAScreenOrASuggestionShowsTheOnlyWayBack) {
+    load("menu");
+    object("GoldPopUp").set_active(true);
+    SceneObject& chests = spawn("chests_page");
+    run(1);
+    EXPECT_THAT(reachable("Back"), testing::ElementsAre(true));
+
+    object("Collection").set_active(true);
+    run(1);
+    EXPECT_THAT(reachable("Back"), testing::IsEmpty());
+    EXPECT_THAT(reachable("Close"), testing::ElementsAre(true));
+    engine.input().key_down(Scancode::escape);
+    engine.input().key_up(Scancode::escape);
+    run_frames(2);
+    EXPECT_FALSE(object("Collection").active());
+    EXPECT_TRUE(chests.active());
+    EXPECT_THAT(reachable("Back"), testing::ElementsAre(true));
+
+    // The menu's suggestion and its close button step aside under a panel over the menu.
+    chests.destroy();
+    run_frames(2);
+    EXPECT_THAT(reachable("ClosePopUp"), testing::ElementsAre(true));
+    object("MorePanel").set_active(true);
+    run(1);
+    EXPECT_THAT(reachable("ClosePopUp"), testing::IsEmpty());
+    EXPECT_THAT(reachable("Close"), testing::ElementsAre(true));
+}
+
 TEST_F(Panels, TheHudStepsAsideWhilePlayIsCovered) {
     load("w1");
     // The perk deck is the first cover of a level.

@@ -75,6 +75,7 @@ void Box::describe(Schema<Box>& schema) {
 
 void Group::describe(Schema<Group>& schema) {
     schema.field("alpha", &Group::alpha);
+    schema.field("hides_under_backdrop", &Group::hides_under_backdrop);
 }
 
 void Stack::describe(Schema<Stack>& schema) {

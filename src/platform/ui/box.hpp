@@ -56,6 +56,9 @@ public:
     static void describe(Schema<Group>& schema);
 
     float alpha = 1;
+    // Out of sight while a canvas above its own lays a backdrop, as a Canvas with that flag is: for the controls of a
+    // screen that would read, even dimmed, as those of the panel over it.
+    bool hides_under_backdrop = false;
 };
 
 // Deals out a cell to each active child, from the top right; the child's Box places it in that cell.

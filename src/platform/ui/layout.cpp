@@ -155,10 +155,12 @@ public:
     explicit Walk(LayoutFor purpose) : purpose_(purpose) {}
 
     void add(SceneObject& object, const Frame& frame, Placed placed) {
+        const Group* group = if_enabled(exactly<Group>(object));
+        if (group && group->hides_under_backdrop && covered) return;
         placed.object = &object;
         placed.place = placed.place * frame.place;
         placed.size = frame.size;
-        if (const Group* group = if_enabled(exactly<Group>(object))) placed.tint.a *= clamp01(group->alpha);
+        if (group) placed.tint.a *= clamp01(group->alpha);
 
         const Image* image = exactly<Image>(object);
         ScrollView* scroll = if_enabled(exactly<ScrollView>(object));
@@ -185,6 +187,7 @@ public:
     }
 
     std::vector<Placed> result;
+    bool covered = false;  // by the backdrop of a canvas above the one being laid out
 
 private:
     void show_state(const Control& control, Placed& placed) const {
@@ -249,15 +252,16 @@ std::vector<Placed> lay_out(Scene& scene, Vec2 design_size, LayoutFor purpose) {
     std::vector<Canvas*> canvases = scene.find_all<Canvas>();
     std::ranges::stable_sort(canvases, {}, total_order);
 
+    // Whether a canvas above each lays a backdrop.
+    std::vector<bool> covered(canvases.size());
+    for (std::size_t i = canvases.size(); i-- > 1;) covered[i - 1] = covered[i] || lays_backdrop(*canvases[i]);
+
     Walk walk(purpose);
     const Frame screen{{.origin = design_size / 2}, design_size};
-    for (auto canvas = canvases.begin(); canvas != canvases.end(); ++canvas) {
-        if (!(*canvas)->enabled()) continue;
-        if ((*canvas)->hides_under_backdrop &&
-            std::any_of(canvas + 1, canvases.end(), [](const Canvas* above) { return lays_backdrop(*above); })) {
-            continue;
-        }
-        walk.add((*canvas)->object(), screen, {.clip = {{}, design_size}});
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        if (!canvases[i]->enabled() || (canvases[i]->hides_under_backdrop && covered[i])) continue;
+        walk.covered = covered[i];
+        walk.add(canvases[i]->object(), screen, {.clip = {{}, design_size}});
     }
     return std::move(walk.result);
 }
