@@ -17,6 +17,11 @@ protected:
         return found;
     }
     bool shows(std::string_view text) const { return std::ranges::count(engine.ui().visible_texts(), text) > 0; }
+    void press_back() {
+        engine.input().key_down(Scancode::escape);
+        engine.input().key_up(Scancode::escape);
+        run_frames(2);
+    }
 };
 
 TEST_F(Panels, OnlyTheTopPanelShowsItsControls) {
@@ -37,9 +42,7 @@ TEST_F(Panels, OnlyTheTopPanelShowsItsControls) {
     EXPECT_FALSE(shows("الماس رایگان"));
 
     // The back key closes only the top one, and the one beneath comes back.
-    engine.input().key_down(Scancode::escape);
-    engine.input().key_up(Scancode::escape);
-    run_frames(2);
+    press_back();
     EXPECT_FALSE(object("GemsWon").active());
     EXPECT_TRUE(shows("الماس رایگان"));
     gems.destroy();
@@ -59,9 +62,7 @@ TEST_F(Panels, APanelOverAScreenOrASuggestionShowsTheOnlyWayBack) {
     run(1);
     EXPECT_THAT(reachable("Back"), testing::IsEmpty());
     EXPECT_THAT(reachable("Close"), testing::ElementsAre(true));
-    engine.input().key_down(Scancode::escape);
-    engine.input().key_up(Scancode::escape);
-    run_frames(2);
+    press_back();
     EXPECT_FALSE(object("Collection").active());
     EXPECT_TRUE(chests.active());
     EXPECT_THAT(reachable("Back"), testing::ElementsAre(true));
