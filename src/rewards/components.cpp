@@ -21,6 +21,7 @@ void register_rewards(Registry& registry) {
     registry.add<gift>("gift");
     registry.add<link>("link");
     registry.add<SocialButtons>("SocialButtons");
+    registry.add<ShownWithSocialPages>("ShownWithSocialPages");
     registry.add<vh_reward>("vh_reward");
     registry.add<ShownWhileShut>("ShownWhileShut");
     registry.add<nickname>("nickname");

@@ -4,6 +4,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
+#include "platform/ui/controls.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/web/browser.hpp"
 #include "shell/currency.hpp"
@@ -83,6 +84,12 @@ void SocialButtons::start() {
     const auto addresses = social_addresses(engine().settings());
     for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i].set_active(!addresses[i].empty());
     if (std::ranges::all_of(addresses, &std::string::empty)) object().deactivate();
+}
+
+// The object stays, so that the way is only shut and not gone from the scene.
+void ShownWithSocialPages::start() {
+    if (!std::ranges::all_of(social_addresses(engine().settings()), &std::string::empty)) return;
+    if (Button* button = object().get<Button>()) button->set_enabled(false);
 }
 
 void SocialButtons::update() {

@@ -51,6 +51,13 @@ public:
     std::array<Ref<SceneObject>, social_networks.size()> reward_tags;  // shown while the reward is due
 };
 
+// On a button that leads to the social buttons, such as a tip's: it can be pressed only while some network has an
+// address.
+class ShownWithSocialPages : public Component {
+public:
+    void start() override;
+};
+
 // Counts the numbered levels only.
 bool story_finished_on_very_hard(const SaveStore& save);
 

@@ -47,6 +47,7 @@ void register_shell(Registry& registry) {
     registry.add<quest_tracker_onoroff>("quest_tracker_onoroff");
     registry.add<showonactive>("showonactive");
     registry.add<SavedAmount>("SavedAmount");
+    registry.add<ShownWhileNone>("ShownWhileNone");
     registry.add<SceneFader>("SceneFader");
     registry.add<LOADING>("LOADING");
     registry.add<SaveNotices>("SaveNotices");

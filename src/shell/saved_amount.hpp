@@ -15,4 +15,15 @@ public:
     std::string key;
 };
 
+// An image that shows while an amount in the save is 0 or less, such as the grey face of a button for a thing not held.
+class ShownWhileNone : public Component {
+public:
+    static void describe(Schema<ShownWhileNone>& schema);
+
+    void start() override { update(); }
+    void update() override;
+
+    std::string key;
+};
+
 }  // namespace razmgah

@@ -294,8 +294,12 @@ TEST_F(UiTest, ALongTextGrowsItsBoxOrShrinksIntoIt) {
 }
 
 TEST_F(UiTest, AModalShutsOutThePageBeneathUntilItIsClosed) {
-    stage("[{name: Modal, use: modal}, {name: Page, use: page}]");
-    for (const char* button : {"Back", "Close"}) tap(rect(button).center());
+    stage("[{name: Modal, use: modal, active: false}, {name: Page, use: page}]");
+    const Rect back = rect("Back");
+    object("Modal").set_active(true);
+    run_frames(1);
+    EXPECT_FALSE(engine.ui().rect_of(object("Back")));  // the modal's button is the only way back
+    for (const Vec2 point : {back.center(), rect("Close").center()}) tap(point);
     run_frames(1);
     EXPECT_FALSE(object("Modal").active());
     ASSERT_TRUE(object("Page").active());
@@ -326,7 +330,7 @@ TEST_F(UiTest, FillsCoverTheirShareOnTheirSide) {
     }
 }
 
-TEST_F(UiTest, ACanvasCanHideUnderTheBackdropOfOneAbove) {
+TEST_F(UiTest, ACanvasOrAGroupCanHideUnderTheBackdropOfOneAbove) {
     struct Case {
         std::string panel;
         bool hint_seen;
@@ -334,16 +338,97 @@ TEST_F(UiTest, ACanvasCanHideUnderTheBackdropOfOneAbove) {
     const Case cases[] = {
         {"Canvas: {order: 6}, Image: {color: \"#0A0E28A0\"}", false},
         {"Canvas: {order: 6}, Image: {sprite: ui/kit/wall}", false},
-        {"Canvas: {order: 6}, Image: {color: \"#00000000\"}", true},  // an idle fade
+        {"Canvas: {order: 6}, Image: {color: \"#00000000\"}", true},                       // an idle fade
+        {"Canvas: {order: 6}, Image: {color: \"#FFF0C0\", blocks_touches: false}", true},  // a flash over the fight
         {"Canvas: {order: 6}, Image: {color: \"#0A0E28A0\"}, active: false", true},
         {"Canvas: {order: 0}, Image: {color: \"#0A0E28A0\"}", true},
         {"Canvas: {order: 6}, children: [{Box: {size: 100}, Image: {}}]", true},
     };
-    for (const auto& [panel, hint_seen] : cases) {
-        stage("[{Canvas: {order: 1, hides_under_backdrop: true}, Text: {text: hint}}, {" + panel +
-              ", Text: {text: panel}}]");
-        const auto texts = engine.ui().visible_texts();
-        EXPECT_EQ(std::ranges::count(texts, "hint"), hint_seen ? 1 : 0) << panel;
+    // The whole canvas steps aside, or only what lies below a Group of it, while the rest of the canvas stays.
+    const std::string hints[] = {
+        "{Canvas: {order: 1, hides_under_backdrop: true}, Text: {text: hint}}",
+        "{Canvas: {order: 1}, Text: {text: page}, children: [{Group: {hides_under_backdrop: true}, Text: {text: "
+        "hint}}]}",
+    };
+    for (const std::string& hint : hints) {
+        for (const auto& [panel, hint_seen] : cases) {
+            stage("[" + hint + ", {" + panel + ", Text: {text: panel}}]");
+            const auto texts = engine.ui().visible_texts();
+            EXPECT_EQ(std::ranges::count(texts, "hint"), hint_seen ? 1 : 0) << hint << " under " << panel;
+            EXPECT_EQ(std::ranges::count(texts, "page"), hint.find("page") != std::string::npos ? 1 : 0)
+                << hint << " under " << panel;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace razmgah
+
+namespace razmgah {
+namespace {
+
+// Notes the recolourings that the UI paints with.
+struct MaterialMeter : InkMeter {
+    void triangles(Texture* texture, std::span<const TexturedPoint> points, const Affine& place,
+                   const Paint& paint) override {
+        InkMeter::triangles(texture, points, place, paint);
+        strengths.push_back(paint.material.strength);
+    }
+    std::vector<float> strengths;
+};
+
+TEST_F(UiTest, AControlThatCannotBeUsedIsDrawnInGreys) {
+    for (const bool usable : {true, false}) {
+        screen("\n  - {name: Jump, use: test_button, Button: {interactable: " + std::string(usable ? "true" : "false") +
+               "}, children: [{Text: {text: jump}}]}");
+        MaterialMeter painter;
+        engine.ui().draw(painter);
+        ASSERT_GE(painter.strengths.size(), 2U);
+        EXPECT_THAT(painter.strengths, testing::Each(usable ? 0.0F : 1.0F));
+    }
+}
+
+// Where black is painted, above or below a line across the screen, and whether anything half clear is: the test's
+// rows are opaque.
+struct ShadeMeter : InkMeter {
+    void triangles(Texture* /*texture*/, std::span<const TexturedPoint> points, const Affine& place,
+                   const Paint& paint) override {
+        if (paint.tint.a == 0) return;
+        if (paint.tint.r == 1 && paint.tint.a < 0.9F) ++bars;
+        if (paint.tint.r != 0) return;
+        const float y = place.point(points[0].position).y;
+        (y < line ? above : below) += 1;
+    }
+    float line = 360;
+    int above = 0, below = 0, bars = 0;
+};
+
+TEST_F(UiTest, AListShowsThatItScrollsAndOnWhichSideThereIsMore) {
+    struct Case {
+        int rows;
+        float scrolled;
+        bool bar, shade_above, shade_below;
+    };
+    for (const auto& [rows, scrolled, bar, shade_above, shade_below] : {
+             Case{2, 0, false, false, false},
+             Case{50, 0, true, false, true},
+             Case{50, 400, true, true, true},
+             Case{50, 1e6F, true, true, false},
+         }) {
+        screen(R"(
+  - name: List
+    Box: {size: 300}
+    Stack: {}
+    ScrollView: {bar_color: "#FFFFFF80", shade_color: "#000000C0"}
+    children: [{repeat: 1..)" +
+               std::to_string(rows) + ", use: test_button}]");
+        rect("List");
+        the<ScrollView>().scroll_by({0, scrolled});
+        ShadeMeter painter;
+        engine.ui().draw(painter);
+        EXPECT_EQ(painter.above > 0, shade_above) << rows << " " << scrolled;
+        EXPECT_EQ(painter.below > 0, shade_below) << rows << " " << scrolled;
+        EXPECT_EQ(painter.bars > 0, bar) << rows << " " << scrolled;
     }
 }
 

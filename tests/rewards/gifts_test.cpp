@@ -2,8 +2,10 @@
 
 #include "platform/core/log.hpp"
 #include "platform/ui/controls.hpp"
+#include "platform/ui/ui.hpp"
 #include "platform/web/browser.hpp"
 #include "shell/keys.hpp"
+#include "shell/menu_panels.hpp"
 #include "shell/settings.hpp"
 #include "support/stage.hpp"
 
@@ -29,6 +31,21 @@ TEST_F(Gifts, OnlyANetworkWithAnAddressHasAButtonAndItPaysOnce) {
     EXPECT_EQ(opened, std::vector<std::string>(2, "https://example.org/a?b=$(c)"));
     EXPECT_EQ(save().get(keys::coin), 15);
     EXPECT_EQ(save().get(keys::telegram_reward), 2);
+}
+
+// The menu's tip on following us leads to the buttons; with no address at all it leads nowhere (see menu_panels_test).
+TEST_F(Gifts, TheTipOnFollowingUsLeadsToTheSocialButtons) {
+    load("menu");
+    the<manupanelcode>().circleselect(4);
+    run_frames(1);
+    const auto controls = engine.ui().controls();
+    const auto tip = std::ranges::find(controls, "FollowTip", &ControlInfo::name);
+    ASSERT_TRUE(tip != controls.end() && tip->touch_point);
+    tip->control->object().get<Button>()->on_click.fire();
+    run(1);
+    const auto texts = engine.ui().visible_texts();
+    EXPECT_EQ(std::ranges::count(texts, "هدیه‌ها"), 1);
+    EXPECT_EQ(std::ranges::count(texts, "تلگرام"), 1);
 }
 
 TEST_F(Gifts, OnlyWebAddressesAreOpened) {

@@ -56,6 +56,16 @@ TEST_F(MenuPanels, TipsTurnEveryNineSecondsFromThePageChosen) {
     EXPECT_THAT(tips_showing(), ElementsAre(1));
 }
 
+// Without the address of any social page, the tip on following us promises what no page holds, and so leads nowhere.
+TEST_F(MenuPanels, EveryTipButTheOneOnFollowingUsLeadsOnWithoutSocialPages) {
+    load("menu");
+    for (int page = 0; page < manupanelcode::page_count; ++page) {
+        the<manupanelcode>().circleselect(page);
+        run_frames(1);
+        EXPECT_EQ(touchable_controls().count("FollowTip"), page == 4 ? 0U : 1U) << page;
+    }
+}
+
 TEST_F(MenuPanels, APauseStopsOnlyTheTickerOnGameTime) {
     stage(R"([{name: Real, Text: {}, world_chatFA: {GameChat: ., tx1: [one, two], numberOfMessages: 2}},
               {name: Game, Text: {}, PAUSE_MENUCHAT: {GameChat: ., tx1: [one, two], numberOfMessages: 2}}])");
@@ -80,8 +90,10 @@ TEST_F(MenuPanels, OnePopUpShowsFromTheSecondRunOnAndCoversNoControl) {
     const auto showing = [&] {
         return std::ranges::count_if(object("PopUps").children(), [](const auto& child) { return child->active(); });
     };
+    // One tip has no way on without social pages, so all are counted on the first.
     save().set(keys::launches, 1);
     load("menu");
+    the<manupanelcode>().circleselect(0);
     EXPECT_EQ(showing(), 0);
     const auto without_pop_up = touchable_controls().size();
 
@@ -89,6 +101,7 @@ TEST_F(MenuPanels, OnePopUpShowsFromTheSecondRunOnAndCoversNoControl) {
     std::set<int> drawn;
     for (int i = 0; i < 40 && drawn.size() < 5; ++i) {
         load("menu");
+        the<manupanelcode>().circleselect(0);
         run(0.7);
         drawn.insert(the<bundlepopUp>().b);
         EXPECT_EQ(showing(), 1);

@@ -116,6 +116,7 @@ void ReflowBox::update() {
 
 void Group::describe(Schema<Group>& schema) {
     schema.field("alpha", &Group::alpha);
+    schema.field("hides_under_backdrop", &Group::hides_under_backdrop);
 }
 
 void Stack::describe(Schema<Stack>& schema) {

@@ -36,8 +36,8 @@ public:
     static void describe(Schema<Canvas>& schema);
 
     int order = 0;  // higher lies on top; a nested canvas adds this to its parent's
-    // Not shown while a canvas above it lays a backdrop over the screen: an Image, not clear, on that canvas's own
-    // object. For things in the world whose panels would clash with a level's panels, even dimmed.
+    // Not shown while a canvas above it lays a backdrop over the screen: an Image, not clear, that blocks touches, on
+    // that canvas's own object. For a HUD or a panel that would clash with the panels above it, even dimmed.
     bool hides_under_backdrop = false;
 };
 
@@ -94,6 +94,9 @@ public:
     static void describe(Schema<Group>& schema);
 
     float alpha = 1;
+    // Out of sight while a canvas above its own lays a backdrop, as a Canvas with that flag is: for the controls of a
+    // screen that would read, even dimmed, as those of the panel over it.
+    bool hides_under_backdrop = false;
 };
 
 // Deals out a cell to each active child, from the top right; the child's Box places it in that cell.

@@ -20,7 +20,7 @@ public:
     // `clicked` unless the finger left it, or the press was called off.
     virtual void release(bool /*clicked*/) {}
 
-    bool interactable = true;  // if not, it is dimmed and swallows touches
+    bool interactable = true;  // if not, it is drawn in greys and swallows touches
 };
 
 class Button : public Control {

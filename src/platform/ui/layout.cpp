@@ -13,7 +13,6 @@
 namespace razmgah {
 namespace {
 
-constexpr Color dimmed{0.55F, 0.55F, 0.6F};
 // A scrolled child is laid out while this near to the view, since its own children may jut out of it.
 constexpr Vec2 overhang{160, 160};
 
@@ -175,10 +174,12 @@ public:
     explicit Walk(LayoutFor purpose) : purpose_(purpose) {}
 
     void add(SceneObject& object, const Frame& frame, Placed placed) {
+        const Group* group = if_enabled(exactly<Group>(object));
+        if (group && group->hides_under_backdrop && covered) return;
         placed.object = &object;
         placed.place = placed.place * frame.place;
         placed.size = frame.size;
-        if (const Group* group = if_enabled(exactly<Group>(object))) placed.tint.a *= clamp01(group->alpha);
+        if (group) placed.tint.a *= clamp01(group->alpha);
 
         const Image* image = exactly<Image>(object);
         ScrollView* scroll = if_enabled(exactly<ScrollView>(object));
@@ -205,11 +206,12 @@ public:
     }
 
     std::vector<Placed> result;
+    bool covered = false;  // by the backdrop of a canvas above the one being laid out
 
 private:
     void show_state(const Control& control, Placed& placed) const {
         const Button* button = exactly<Button>(control.object());
-        if (!control.interactable && (!button || button->dims)) placed.tint = placed.tint * dimmed;
+        if (!control.interactable && (!button || button->dims)) placed.greyed = true;
         if (button && purpose_ == LayoutFor::drawing) {
             placed.place = placed.place * Affine::from({}, 0, Vec2{1, 1} * button->squash());
         }
@@ -248,10 +250,11 @@ int total_order(const Canvas* canvas) {
     return order;
 }
 
-// An Image on the canvas's own object fills the whole screen. A clear one, such as an idle fade, lays none.
+// An Image on the canvas's own object fills the whole screen. Only one that is seen and keeps fingers from what lies
+// beneath is a backdrop: a fade or a flash that lets touches through lays none.
 bool lays_backdrop(const Canvas& canvas) {
     const Image* image = canvas.enabled() ? if_enabled(exactly<Image>(canvas.object())) : nullptr;
-    return image && image->color.a > 0;
+    return image && image->color.a > 0 && image->blocks_touches;
 }
 
 }  // namespace
@@ -268,15 +271,16 @@ std::vector<Placed> lay_out(Scene& scene, Vec2 design_size, LayoutFor purpose) {
     std::vector<Canvas*> canvases = scene.find_all<Canvas>();
     std::ranges::stable_sort(canvases, {}, total_order);
 
+    // Whether a canvas above each lays a backdrop.
+    std::vector<bool> covered(canvases.size());
+    for (std::size_t i = canvases.size(); i-- > 1;) covered[i - 1] = covered[i] || lays_backdrop(*canvases[i]);
+
     Walk walk(purpose);
     const Frame screen{{.origin = design_size / 2}, design_size};
-    for (auto canvas = canvases.begin(); canvas != canvases.end(); ++canvas) {
-        if (!(*canvas)->enabled()) continue;
-        if ((*canvas)->hides_under_backdrop &&
-            std::any_of(canvas + 1, canvases.end(), [](const Canvas* above) { return lays_backdrop(*above); })) {
-            continue;
-        }
-        walk.add((*canvas)->object(), screen, {.clip = {{}, design_size}});
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        if (!canvases[i]->enabled() || (canvases[i]->hides_under_backdrop && covered[i])) continue;
+        walk.covered = covered[i];
+        walk.add(canvases[i]->object(), screen, {.clip = {{}, design_size}});
     }
     return std::move(walk.result);
 }

@@ -19,6 +19,7 @@ struct Placed {
     Vec2 size;
     Rect clip;
     Color tint;
+    bool greyed = false;  // part of a control that cannot be used now
 
     bool blocks_touches = false;
     Control* control = nullptr;    // on it, or else on the nearest parent that has one

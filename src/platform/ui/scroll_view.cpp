@@ -9,8 +9,11 @@ namespace {
 constexpr float glide_friction = 3;      // per second
 constexpr float speed_smoothing = 25;    // per second
 constexpr float noticeable_speed = 120;  // slower than this, a touch is a tap and not a catch
-constexpr float bar_width = 5;
-constexpr float shortest_bar = 36;
+constexpr float bar_width = 8;
+constexpr float shortest_bar = 48;
+constexpr float track_alpha = 0.45F;  // of the bar's colour, along the whole edge
+constexpr float shade_depth = 64;     // of the shade at an edge with more beyond it
+constexpr int shade_steps = 8;
 
 }  // namespace
 
@@ -21,6 +24,7 @@ void read(const Node& node, ScrollView::Direction& direction, const Binding& /*b
 void ScrollView::describe(Schema<ScrollView>& schema) {
     schema.field("direction", &ScrollView::direction);
     schema.field("bar_color", &ScrollView::bar_color);
+    schema.field("shade_color", &ScrollView::shade_color);
 }
 
 void ScrollView::update() {
@@ -69,17 +73,44 @@ bool ScrollView::gliding() const {
     return !grabbed_ && length(velocity_) > noticeable_speed;
 }
 
-// Along the left edge and along the bottom.
+// A shade over each edge that has more beyond it; and a bar along the left edge and along the bottom, each on a faint
+// track over the shade.
 void ScrollView::paint_bars(Painter& painter, const Affine& place) const {
     for (const auto axis : {&Vec2::x, &Vec2::y}) {
         const float hidden = along_axes(range_.size()).*axis;
         if (hidden == 0) continue;
+        const float before = (offset_ - range_.min).*axis;
+        paint_shade(painter, place, axis, before > 1, hidden - before > 1);
         const float track = view_.size().*axis;
         const float bar_length = std::max(track * track / (track + hidden), shortest_bar);
         Rect bar{{view_.min.x, view_.max.y - bar_width}, {view_.min.x + bar_width, view_.max.y}};
-        bar.min.*axis = view_.min.*axis + (track - bar_length) * (offset_ - range_.min).*axis / hidden;
+        bar.min.*axis = view_.min.*axis;
+        bar.max.*axis = view_.max.*axis;
+        painter.quad(nullptr, bar, {}, place, {.tint = bar_color.with_alpha(bar_color.a * track_alpha)});
+        bar.min.*axis = view_.min.*axis + (track - bar_length) * before / hidden;
         bar.max.*axis = bar.min.*axis + bar_length;
         painter.quad(nullptr, bar, {}, place, {.tint = bar_color});
+    }
+}
+
+void ScrollView::paint_shade(Painter& painter, const Affine& place, float Vec2::*axis, bool at_start,
+                             bool at_end) const {
+    if (shade_color.a <= 0) return;
+    const float step = shade_depth / shade_steps;
+    for (int i = 0; i < shade_steps; ++i) {
+        // Each strip lies over those nearer the edge, so that together they deepen towards it.
+        const Color tint = shade_color.with_alpha(shade_color.a / shade_steps);
+        const float depth = step * float(i + 1);
+        if (at_start) {
+            Rect strip = view_;
+            strip.max.*axis = view_.min.*axis + depth;
+            painter.quad(nullptr, strip, {}, place, {.tint = tint});
+        }
+        if (at_end) {
+            Rect strip = view_;
+            strip.min.*axis = view_.max.*axis - depth;
+            painter.quad(nullptr, strip, {}, place, {.tint = tint});
+        }
     }
 }
 

@@ -30,8 +30,11 @@ public:
 
     Direction direction = Direction::vertical;
     Color bar_color;
+    Color shade_color = Color{}.with_alpha(0);  // over an edge with more beyond it; clear for none
 
 private:
+    void paint_shade(Painter& painter, const Affine& place, float Vec2::*axis, bool at_start, bool at_end) const;
+
     Rect view_;
     Rect range_;  // of the offset
     Vec2 offset_;

@@ -14,6 +14,9 @@ constexpr Vec2 standard_design{1280, 720};
 // The narrowest design space, that of a 4:3 screen. Between it and the standard one the interface keeps its size, and
 // the layout reflows from its anchors.
 constexpr float narrowest_design = 1024;
+// What cannot be used now is drawn in greys, a little faded, so that it reads as resting rather than broken.
+constexpr Material unavailable{.dark = Color::hex(0x2E2C36), .light = Color::hex(0xC9C6CF), .strength = 1};
+constexpr Color faded{0.9F, 0.9F, 0.9F};
 
 class TintingPainter : public PainterFilter {
 public:
@@ -29,10 +32,15 @@ public:
     }
 
     Color tint;
+    bool greyed = false;
 
 private:
     Paint tinted(Paint paint) const {
         paint.tint = paint.tint * tint;
+        if (greyed) {
+            paint.tint = paint.tint * faded;
+            paint.material = unavailable;
+        }
         return paint;
     }
 };
@@ -90,6 +98,7 @@ void Ui::draw(Painter& painter) const {
             painter.push_clip(clip);
         }
         tinted.tint = placed.tint;
+        tinted.greyed = placed.greyed;
         draw_object(tinted, placed);
     }
     painter.pop_clip();
