@@ -98,6 +98,19 @@ std::vector<TableRow> level_rows() {
     return rows;
 }
 
+// The map's pages name their many objects as the fields that hold them; a field left unset takes the object so named.
+template <class T>
+void find_below_if_unset(const SceneObject& root, Ref<T>& field, const std::string& name) {
+    if (field) return;
+    SceneObject* found = root.find_below(name);
+    if (!found) return;
+    if constexpr (std::is_same_v<T, SceneObject>) {
+        field = found;
+    } else {
+        field = found->get<T>();
+    }
+}
+
 // From the level's own start: a surviving checkpoint holder would put the player on another level's checkpoint.
 void forget_checkpoint(const Scene& scene) {
     if (auto* holder = CHECKPOINTMNG::instance(scene)) holder->destroyer();
@@ -110,9 +123,9 @@ std::span<const StoryLevel> story_levels() {
 }
 
 const StoryLevel* story_level_by_key(std::string_view key) {
-    const std::string_view prefix = keys::level("").name();
-    if (!key.starts_with(prefix)) return nullptr;
-    return story_level_by_id(key.substr(prefix.size()));
+    static constexpr TextKey prefix = keys::level("");
+    if (!key.starts_with(prefix.name())) return nullptr;
+    return story_level_by_id(key.substr(prefix.name().size()));
 }
 
 bool level_is_laid(const Engine& engine, const StoryLevel& level) {
@@ -144,16 +157,7 @@ void levelmanager::describe(Schema<levelmanager>& schema) {
 }
 
 void levelmanager::find_unset_by_name() {
-    const auto find = [this]<class T>(Ref<T>& field, const std::string& name) {
-        if (field) return;
-        SceneObject* found = object().find_below(name);
-        if (!found) return;
-        if constexpr (std::is_same_v<T, SceneObject>) {
-            field = found;
-        } else {
-            field = found->get<T>();
-        }
-    };
+    const auto find = [this](auto& field, const std::string& name) { find_below_if_unset(object(), field, name); };
     for (const StoryLevel& level : catalogue) {
         find(locks[index_of(level)], lock_name(level));
         find(marks[index_of(level)], "vh" + std::string(level.id));
@@ -312,6 +316,13 @@ const Introduction introductions[] = {
 void biomanager::describe(Schema<biomanager>& schema) {
     schema.fields("ch{}", &biomanager::people, 1);
     schema.fields("en{}", &biomanager::foes, 1);
+}
+
+void biomanager::start() {
+    for (int entry = 1; entry <= int(people.size()); ++entry) {
+        find_below_if_unset(object(), people[entry - 1], numbered("ch{}", entry));
+        find_below_if_unset(object(), foes[entry - 1], numbered("en{}", entry));
+    }
 }
 
 void biomanager::update() {

@@ -122,11 +122,13 @@ private:
     void show_choice();
 };
 
-// Shows the entries of the page of people and foes as the levels that bring them in open.
+// Shows the entries of the page of people and foes as the levels that bring them in open. As with levelmanager, an
+// entry left unset is the object of its name below this one.
 class biomanager : public Component {
 public:
     static void describe(Schema<biomanager>& schema);
 
+    void start() override;
     void update() override;
 
     std::array<Ref<SceneObject>, 16> people;  // ch1 to ch16
