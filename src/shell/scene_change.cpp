@@ -43,6 +43,9 @@ void SceneFader::start() {
     engine().keep_screen_awake = true;
     fade_in();
     ersal();
+    // The loading screen that brought this scene is gone the moment it is in, so that nothing of it lies under the
+    // screen, out of a finger's reach.
+    for (LOADING* loading : scene().find_all<LOADING>()) loading->arrived();
 }
 
 TimedRoutine SceneFader::ersal() {
@@ -123,6 +126,10 @@ TimedRoutine LOADING::load(std::string scenename) {
     for (UPDATEPROGRESSUI(mine->progress); !mine->done; UPDATEPROGRESSUI(mine->progress)) co_await next_frame();
     operation = nullptr;
     if (canvas) canvas->object().deactivate();
+}
+
+void LOADING::arrived() {
+    if (operation && operation->done && canvas) canvas->object().deactivate();
 }
 
 bool loading_screen_is_up(const Scene& scene) {

@@ -49,6 +49,8 @@ public:
 
     void LoadScene(const SceneName& scenename);
     void UPDATEPROGRESSUI(float progress);
+    // The scene that it loaded has come in.
+    void arrived();
 
     Ref<Canvas> canvas;
     Ref<Image> slider;  // the progress bar

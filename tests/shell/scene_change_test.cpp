@@ -26,8 +26,10 @@ TEST_F(SceneChange, TheLoadingScreenWaitsThreeSecondsAndOutlivesTheScene) {
     EXPECT_TRUE(loading.slider->object().active());
     EXPECT_EQ(loading.slider->fill_amount, 0);
     EXPECT_EQ(scene().name(), "stage");
-    run(0.3);
+    // By the moment the menu is in, its buttons can be touched.
+    for (int frame = 0; frame < 30 && scene().name() == "stage"; ++frame) run_frames(1);
     EXPECT_EQ(scene().name(), "menu");
+    EXPECT_FALSE(loading_screen_is_up(scene()));
     EXPECT_FALSE(loading.slider->object().active());
 
     the<SceneFader>().fadeto("nowhere");
