@@ -202,11 +202,17 @@ TEST_F(LevelMap, ContinueIsHiddenOrShutWhenItHasNothingToLoad) {
 }
 
 TEST_F(LevelMap, TheCampOpensWithLevelEightOnceItIsLaid) {
+    stage(story_map);  // level 8 still locked
+    EXPECT_TRUE(object("CampLock").active());
+    EXPECT_FALSE(touch_point("Camp"));
+
     save().set(keys::level("8"), keys::level_unlocked);
     stage(story_map);
-    EXPECT_TRUE(object("CampLock").active());
+    the<continue_level>().camp_scene = "unlaid_camp";
+    the<continue_level>().camp();
+    run(4);
+    EXPECT_EQ(scene().name(), "stage");
 
-    lay("camp");
     stage(story_map);
     EXPECT_FALSE(object("CampLock").active());
     tap("Camp");
