@@ -44,4 +44,8 @@ inline constexpr Tag jump_button = "Jump";
 inline constexpr Tag jump_cover = "Jumpdis";
 inline constexpr Tag drop_button = "Jumpdwn";
 
+// The fighter's gun: the holder that shows a model, and the model shown while aiming
+inline constexpr Tag gun_holder = "Gunplace";
+inline constexpr Tag gun_model = "Gun";
+
 }  // namespace razmgah::tags
