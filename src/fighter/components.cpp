@@ -4,6 +4,8 @@
 #include "fighter/explosions.hpp"
 #include "fighter/hold_moves.hpp"
 #include "fighter/hud_links.hpp"
+#include "fighter/player_combat.hpp"
+#include "fighter/player_movement.hpp"
 #include "fighter/projectile.hpp"
 #include "platform/scene/registry.hpp"
 
@@ -25,6 +27,10 @@ void register_fighter(Registry& registry) {
     registry.add<playerhead>("playerhead");
     registry.add<stopPL>("stopPL");
     registry.add<InteractionManager>("InteractionManager");
+    registry.add<playermovement>("playermovement");
+    registry.add<playercombat>("playercombat");
+    registry.add<bloodeffect>("bloodeffect");
+    registry.add<givehealth>("givehealth");
 }
 
 }  // namespace razmgah

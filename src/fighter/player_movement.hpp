@@ -41,7 +41,7 @@ public:
     void Die();                          // once a life: later calls do nothing
     void hurtAN();                       // the flinch, unless the gear is heavy
     void getraged();                     // counts as a blow dealt, for the rage meter
-    bool dead() const { return has_died_; }
+    bool has_died() const { return has_died_; }
 
     // Dash, shield and rage
     void DASHR();
@@ -157,6 +157,7 @@ private:
 
     bool hud_bound_ = false;
     bool has_died_ = false;
+    float rage_run_ = 0, rage_walk_ = 0;  // what the rage has added to the speeds since they were last set
 };
 
 // Shows a blood splash on the screen while the fighter's health is low; the scene's timed hider re-arms it.

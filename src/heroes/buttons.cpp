@@ -1,5 +1,6 @@
 #include "heroes/buttons.hpp"
 
+#include "fighter/player_movement.hpp"
 #include "heroes/cooldowns.hpp"
 #include "heroes/hero_movement.hpp"
 #include "heroes/selection.hpp"
@@ -112,6 +113,7 @@ void shield::on_pointer_down() {
     if (!player) return;
     player->layer = layers::shielded;
     if (auto* hero = player->get<Hero_Movement>()) hero->stop();
+    if (auto* fighter = player->get<playermovement>()) fighter->stop();
     if (auto* animator = player->get<Animator>()) {
         animator->set_trigger("shield");
         animator->reset_trigger("shieldoff");
@@ -122,12 +124,16 @@ void shield::Reset() {
     pointerDownTimer = 0;
     pointerDown = false;
     if (!player) return;
-    player->layer = layers::hero;
+    auto* fighter = player->get<playermovement>();
+    player->layer = fighter ? layers::fighter : layers::hero;
     if (auto* hero = player->get<Hero_Movement>()) hero->runandwalk();
+    if (fighter) fighter->runandwalk();
     if (auto* animator = player->get<Animator>()) animator->set_trigger("shieldoff");
 }
 
+// The fighter counts the blocks by the points of its own shield.
 void shield::Shield_DMG() {
+    if (auto* fighter = player.component<playermovement>()) return fighter->SHIELD_DMG();
     a = saturating_add(a, -1);
     show_number(SHIELDDMG, a);
     if (a <= 0) shield_end();

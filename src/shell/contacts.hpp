@@ -9,9 +9,9 @@
 
 namespace razmgah {
 
-inline bool is_player(const Collider& collider) {
-    return collider.object().has_tag(tags::player);
-}
+// The player's own collider, or one below it on the player's body: the fighter senses triggers with a part of its
+// own, so that what strikes it finds one collider.
+bool is_player(const Collider& collider);
 
 // What is within `range` of an attack's point, nearest first; nothing if there is no point.
 std::vector<Collider*> within_reach(const SceneObject* point, float range, LayerMask mask);

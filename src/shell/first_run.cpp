@@ -6,6 +6,8 @@
 #include "platform/store/save_store.hpp"
 #include "quests/quest_track.hpp"
 #include "shell/keys.hpp"
+#include "shell/keys/fighter.hpp"
+#include "shell/keys/weapons.hpp"
 
 namespace razmgah {
 namespace {
@@ -24,6 +26,13 @@ constexpr std::pair<IntKey, int> first_numbers[] = {
     {keys::soldier_kills, 0},
 };
 
+// The fighter's bases, from which its gear and skills count, and the classes of the weapons it starts with.
+constexpr std::pair<FloatKey, float> fighter_bases[] = {
+    {keys::fighter_health, 100},      {keys::fighter_skill_health, 100}, {keys::fighter_speed, 100},
+    {keys::fighter_skill_speed, 100}, {keys::fighter_walk_speed, 50},
+};
+constexpr FlagKey first_weapon_classes[] = {keys::carries_sword, keys::carries_staff};
+
 void write_defaults_up_to_the_hero(SaveStore& save) {
     save.set(keys::shield_damage, 30);
     save.set(keys::perk, keys::no_perk);
@@ -39,6 +48,8 @@ void write_other_defaults(SaveStore& save) {
     save.set(keys::user, keys::signed_out);
     for (int hero = 5; hero <= 8; ++hero) save.set(TextKey(keys::hero_bought(hero).name()), keys::hero_not_bought);
     for (int slot = 1; slot <= 6; ++slot) save.set(keys::stone_slot(slot), keys::empty_stone_slot);
+    for (const auto& [key, value] : fighter_bases) save.set(key, value);
+    for (const FlagKey& key : first_weapon_classes) save.set(key, true);
 }
 
 }  // namespace

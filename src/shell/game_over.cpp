@@ -1,5 +1,7 @@
 #include "shell/game_over.hpp"
 
+#include "fighter/player_movement.hpp"
+
 #include "platform/audio/audio_source.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/engine.hpp"
@@ -73,10 +75,12 @@ void gamemanager::SLOW() {
 void gamemanager::PLSTOP() {
     player = scene().find_tagged(tags::player);
     if (auto* steps = player.component<WalkandRunSND>()) steps->stop();
+    if (auto* fighter = player.component<playermovement>()) fighter->stop();
 }
 
 void gamemanager::PLMOVE() {
     player = scene().find_tagged(tags::player);
+    if (auto* fighter = player.component<playermovement>()) fighter->runandwalk();
 }
 
 void gamemanager::buttonsizechange() {

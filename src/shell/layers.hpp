@@ -8,6 +8,7 @@ namespace razmgah::layers {
 
 inline constexpr int hero = 8;           // a hero that can be struck
 inline constexpr int enemy = 9;          // melee enemies; also the fighter in its normal state
+inline constexpr int fighter = enemy;    // named "PLAYER" in content, where guards look for the fighter
 inline constexpr int ground = 10;        // terrain, platforms and doors
 inline constexpr int enemy_shield = 11;  // an enemy in its shield stance
 inline constexpr int ranged_enemy = 12;
@@ -25,6 +26,7 @@ inline constexpr int shielded = 26;      // a player behind a raised shield
 inline constexpr std::pair<std::string_view, int> by_name[] = {
     {"hero", hero},
     {"enemy", enemy},
+    {"PLAYER", fighter},
     {"ground", ground},
     {"enemy_shield", enemy_shield},
     {"ranged_enemy", ranged_enemy},

@@ -22,6 +22,7 @@ inline constexpr FlagKey speed_on_shield_power = keys::stone_equipped(10);
 inline constexpr FlagKey stronger_poison = keys::stone_equipped(10);
 inline constexpr FlagKey more_experience = keys::stone_equipped(11);
 inline constexpr FlagKey more_coins = keys::stone_equipped(12);
+inline constexpr FlagKey healing_rage = keys::stone_equipped(12);  // the fighter's
 inline constexpr FlagKey heal_by_attacks = keys::stone_equipped(13);
 inline constexpr FlagKey heal_by_hits_taken = keys::stone_equipped(14);
 inline constexpr FlagKey kick_breaks_shields = keys::stone_equipped(14);

@@ -18,6 +18,7 @@ inline constexpr Tag enemy = "Enemy";                   // while it lives
 inline constexpr Tag ground = "GR";
 inline constexpr Tag one_way_ground = "GR2";
 inline constexpr Tag mud = "mud";
+inline constexpr Tag hover = "hover";  // a rising draught that carries the fighter
 inline constexpr Tag trap = "trap";
 inline constexpr Tag coin = "coin";
 inline constexpr Tag weight = "grhold";  // presses a plate down
@@ -43,6 +44,20 @@ inline constexpr Tag hud_button = "uibtn";
 inline constexpr Tag jump_button = "Jump";
 inline constexpr Tag jump_cover = "Jumpdis";
 inline constexpr Tag drop_button = "Jumpdwn";
+
+// The fighter's HUD, whose tags are written in lower case
+inline constexpr Tag blood_effect = "bloodeffect";  // carries the blood splashes of a low health
+inline constexpr Tag sword_hud = "swordbase";
+inline constexpr Tag gun_hud = "gunbase";
+inline constexpr Tag hold_hud = "holdbase";  // the buttons to climb, crawl and drag
+inline constexpr Tag climb_hud = "climbcanvas";
+inline constexpr Tag fighter_jump_cover = "jumpdis";
+inline constexpr Tag sword_cover = "swandshdis";
+inline constexpr Tag gun_cover = "gundis";
+inline constexpr Tag fighter_joystick = "joystick";
+inline constexpr Tag fighter_jump_button = "jump";
+inline constexpr Tag magazine_bar = "bulletbar";
+inline constexpr Tag shield_display = "shieldUI";
 
 // The fighter's gun: the holder that shows a model, and the model shown while aiming
 inline constexpr Tag gun_holder = "Gunplace";

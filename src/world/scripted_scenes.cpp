@@ -1,5 +1,6 @@
 #include "world/scripted_scenes.hpp"
 
+#include "fighter/player_movement.hpp"
 #include "platform/core/log.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
@@ -18,6 +19,8 @@ void littlemove::describe(Schema<littlemove>& schema) {
     schema.operation("ACTIVEPL", &littlemove::ACTIVEPL);
     schema.operation("TeleportchangeX", &littlemove::TeleportchangeX);
     schema.operation("TeleportchangeY", &littlemove::TeleportchangeY);
+    schema.operation("WalkOnly", &littlemove::WalkOnly);
+    schema.operation("WalkOnly_OFF", &littlemove::WalkOnly_OFF);
 }
 
 void littlemove::start() {
@@ -32,6 +35,14 @@ void littlemove::DISPL() {
     // A player who is hidden already cannot be found, and must not be forgotten.
     if (SceneObject* found = scene().find_tagged(tags::player)) PLAYER = found;
     PLAYER.deactivate();
+}
+
+void littlemove::WalkOnly() {
+    if (auto* fighter = scene().find_tagged<playermovement>(tags::player)) fighter->walkonly = "t";
+}
+
+void littlemove::WalkOnly_OFF() {
+    if (auto* fighter = scene().find_tagged<playermovement>(tags::player)) fighter->walkonly = "f";
 }
 
 void vcamswitcher::describe(Schema<vcamswitcher>& schema) {

@@ -19,6 +19,8 @@ public:
     void ACTIVEPL() { PLAYER.activate(); }
     void TeleportchangeX(float x) { left = x; }
     void TeleportchangeY(float y) { right = y; }
+    void WalkOnly();      // the fighter only walks, however far the joystick is pushed
+    void WalkOnly_OFF();  // and runs again
 
     Ref<SceneObject> PLAYER;
     float left = 0, right = 0;  // the x and the y to teleport to

@@ -1,5 +1,8 @@
 #include "world/timers.hpp"
 
+#include "fighter/player_movement.hpp"
+
+#include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/ui/image.hpp"
 #include "shell/widgets.hpp"
@@ -54,6 +57,7 @@ void disable::describe(Schema<disable>& schema) {
 TimedRoutine disable::hide_later() {
     if (bldeffect == "t") {
         co_await seconds(sec);
+        if (auto* blood = scene().find<bloodeffect>()) blood->TURNEFFECTOF();
         a.deactivate();
     }
     co_await seconds(sec);
