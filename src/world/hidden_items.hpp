@@ -35,8 +35,8 @@ public:
     void start() override;
     void show_text(int which);  // Text0 ... Text14
 
-    std::array<Ref<SceneObject>, items + 1> text;        // the descriptions, 0 to 14
-    std::array<Ref<SceneObject>, items + 1> hidden;      // the pictures, 1 to 14
+    std::array<Ref<SceneObject>, items + 1> text;    // the descriptions, 0 to 14
+    std::array<Ref<SceneObject>, items + 1> hidden;  // the pictures, 1 to 14
 };
 
 }  // namespace razmgah

@@ -20,8 +20,8 @@ public:
     float attackrange = 0.5F;
     LayerMask enemylayers;
     int attackdamage = 0;
-    Ref<SceneObject> effect;  // the break: a child shown, or a copy made where it broke
-    Template effect_copy;     // what the copy is made of
+    Ref<SceneObject> effect;   // the break: a child shown, or a copy made where it broke
+    Template effect_copy;      // what the copy is made of
     std::string missle = "f";  // anything but "f": only the copy, which does the hurting itself
     WiredEvent ondes;          // fired at every contact
 
