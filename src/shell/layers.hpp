@@ -22,7 +22,6 @@ inline constexpr int hero_soles = 19;      // what stands on it
 inline constexpr int hollow = 20;          // things that only ring when struck
 inline constexpr int evading = 23;         // a player in a dash or in hiding
 inline constexpr int hazard = 24;          // traps that fall on or are trodden on by the fighter
-inline constexpr int fighter_senses = 25;  // the fighter's trigger for pick-ups and signs, which enemies cannot set off
 inline constexpr int shielded = 26;        // a player behind a raised shield
 
 inline constexpr std::pair<std::string_view, int> by_name[] = {
@@ -42,7 +41,6 @@ inline constexpr std::pair<std::string_view, int> by_name[] = {
     {"hollow", hollow},
     {"evading", evading},
     {"hazard", hazard},
-    {"fighter_senses", fighter_senses},
     {"shielded", shielded},
 };
 

@@ -22,7 +22,7 @@ constexpr const char* fighter = R"(
   BoxCollider: {}
   playermovement: {PLNAME: other}
   children:
-    - {name: Senses, layer: fighter_senses, BoxCollider: {trigger: true}}
+    - {name: Senses, layer: fighter_feet, BoxCollider: {trigger: true}}
 )";
 
 class LevelHazards : public Stage {
