@@ -4,6 +4,7 @@
 
 #include "enemies/enemy.hpp"
 #include "enemies/props.hpp"
+#include "fighter/player_movement.hpp"
 #include "heroes/buttons.hpp"
 #include "heroes/cooldowns.hpp"
 #include "heroes/ground_mover.hpp"
@@ -71,15 +72,17 @@ void Autoplayer::act() {
     controls_ = engine_.ui().controls();
     direction_ = 0;
     Hero_Movement* hero = engine_.scene().find_tagged<Hero_Movement>(tags::player);
-    if (hero != hero_) {
+    playermovement* fighter = engine_.scene().find_tagged<playermovement>(tags::player);
+    if (hero != hero_ || fighter != fighter_) {
         hero_ = hero;
+        fighter_ = fighter;
         routes_.reset();
         landing_.reset();
     }
     const bool dead = engine_.scene().find_tagged(tags::dead_player) != nullptr;
     if (std::exchange(alive_, !dead) && dead) ++deaths_;
 
-    if (!answer_panel() && hero_) play();
+    if (!answer_panel() && (hero_ || fighter_)) play();
     steer(direction_);
     lift_unused_fingers();
 }
@@ -147,11 +150,12 @@ bool Autoplayer::answer_panel() {
 }
 
 void Autoplayer::play() {
-    if (!hero_->rb || !hero_->controller || ride_updraft()) return;
-    const bool grounded = hero_->controller->m_Grounded && hero_->rb->velocity.y < 1;
+    if (!body() || !mover() || ride_updraft()) return;
+    const bool grounded = mover()->m_Grounded && body()->velocity.y < 1;
     const Legs own = legs();
-    const bool on_springboard = hero_->rb->velocity.y > std::sqrt(2 * own.gravity * own.jump_height) + 1;
+    const bool on_springboard = body()->velocity.y > std::sqrt(2 * own.gravity * own.jump_height) + 1;
     if (!routes_ || on_springboard || (grounded && now() - looked_at_ >= glance)) look_around();
+    if (fighter_) return walk_the_level(grounded);
 
     if (!grounded && !on_springboard) {
         if (landing_) steer_to(landing_->now().x);
@@ -160,6 +164,35 @@ void Autoplayer::play() {
         travel();
     }
     free_itself();
+}
+
+// The fighter makes its way without fighting, since it carries no blows of its own yet.
+void Autoplayer::walk_the_level(bool grounded) {
+    if (!grounded) {
+        if (landing_) steer_to(landing_->now().x);
+    } else if (!use_hold_moves()) {
+        travel();
+    }
+    free_itself();
+}
+
+// Where a ladder, a crawlway or a crate shows its hold buttons, holding them is the way on.
+bool Autoplayer::use_hold_moves() {
+    return false;
+}
+
+Rigidbody* Autoplayer::body() const {
+    if (fighter_) return fighter_->rb.get();
+    return hero_ ? hero_->rb.get() : nullptr;
+}
+
+CharacterController2D* Autoplayer::mover() const {
+    if (fighter_) return fighter_->controller.get();
+    return hero_ ? hero_->controller.get() : nullptr;
+}
+
+SceneObject& Autoplayer::figure() const {
+    return fighter_ ? fighter_->object() : hero_->object();
 }
 
 void Autoplayer::look_around() {
@@ -303,7 +336,7 @@ const Spot* Autoplayer::lever_to_pull() const {
 
 void Autoplayer::travel() {
     if (!routes_->here()) {
-        direction_ = facing_of(hero_->object());  // off an enemy's head, or whatever else this is
+        direction_ = facing_of(figure());  // off an enemy's head, or whatever else this is
         return;
     }
     const bool hunting = foe_ && foe_->has_tag(tags::enemy);
@@ -321,7 +354,8 @@ void Autoplayer::go_to(const Spot& step) {
         // The next look may come after it has got there, and that is no reason to stop.
         if (std::abs(to_go.x) < near_enough) looked_at_ = 0;
         direction_ = side(step.at.x - here.at.x);
-        const bool bogged_down = here.carrier && hero_->runspeed > 0 && hero_->runspeed < hero_->CH_SPEED * 0.6F;
+        const bool bogged_down =
+            here.carrier && hero_ && hero_->runspeed > 0 && hero_->runspeed < hero_->CH_SPEED * 0.6F;
         if (bogged_down && tap_input(inputs::jump)) landing_ = Spot{feet() + Vec2{direction_ * hop, 0}};
         return;
     }
@@ -350,23 +384,26 @@ void Autoplayer::free_itself() {
     routes_.reset();
 }
 
+// The fighter's run and walk channels each steer the mover once a step, so it runs at about half of its speed's pace.
 Legs Autoplayer::legs() const {
-    const Rigidbody& body = *hero_->rb;
-    const float gravity = -engine_.physics().gravity.y * body.gravity_scale;
-    const float take_off = (hero_->JumpForce + hero_->controller->m_JumpForce) * physics_step / body.mass;
-    return {hero_->CH_SPEED * physics_step * 10, take_off * (take_off / gravity - physics_step) / 2, gravity};
+    const Rigidbody& own = *body();
+    const float gravity = -engine_.physics().gravity.y * own.gravity_scale;
+    const float jump_force = fighter_ ? fighter_->JumpForce : hero_->JumpForce;
+    const float take_off = (jump_force + mover()->m_JumpForce) * physics_step / own.mass;
+    const float pace = fighter_ ? fighter_->runspeed * 0.5F : hero_->CH_SPEED;
+    return {pace * physics_step * 10, take_off * (take_off / gravity - physics_step) / 2, gravity};
 }
 
 // From the hero's middle to the near side of what a swing can hit.
 float Autoplayer::reach() const {
-    const auto* combat = hero_->object().get<Hero_Combat>();
+    const auto* combat = hero_ ? hero_->object().get<Hero_Combat>() : nullptr;
     if (!combat || !combat->attackpoint) return 1;
     return std::abs(combat->attackpoint->world_position().x - feet().x) + combat->attackrange - 0.1F;
 }
 
 Vec2 Autoplayer::feet() const {
-    const auto& sole = hero_->controller->m_GroundCheck;
-    return (sole ? *sole : hero_->object()).world_position();
+    const auto& sole = mover()->m_GroundCheck;
+    return (sole ? *sole : figure()).world_position();
 }
 
 double Autoplayer::now() const {

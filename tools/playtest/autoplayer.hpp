@@ -8,7 +8,10 @@
 
 namespace razmgah {
 class Button;
+class CharacterController2D;
 class Hero_Movement;
+class Rigidbody;
+class playermovement;
 }  // namespace razmgah
 
 namespace razmgah::playtest {
@@ -52,6 +55,13 @@ private:
     void travel();
     void go_to(const Spot& step);
     void free_itself();
+    void walk_the_level(bool grounded);
+    bool use_hold_moves();
+
+    // The player's body, whichever kind it is.
+    Rigidbody* body() const;
+    CharacterController2D* mover() const;
+    SceneObject& figure() const;
 
     Legs legs() const;
     float reach() const;
@@ -65,6 +75,7 @@ private:
     float direction_ = 0;
 
     Ref<Hero_Movement> hero_;
+    Ref<playermovement> fighter_;
     std::optional<Routes> routes_;
     std::optional<Spot> landing_;  // where the way leads next; a jump is steered to it
     Ref<SceneObject> foe_;

@@ -1,0 +1,177 @@
+#include "fighter/player_movement.hpp"
+#include "heroes/buttons.hpp"
+#include "platform/input/input.hpp"
+#include "platform/engine.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/scene/schema.hpp"
+#include "platform/store/save_store.hpp"
+#include "shell/first_run.hpp"
+#include "shell/keys/fighter.hpp"
+#include "shell/keys/gear.hpp"
+#include "shell/keys/statistics.hpp"
+#include "shell/keys/weapons.hpp"
+#include "shell/layers.hpp"
+#include "shell/tags.hpp"
+#include "support/stage.hpp"
+
+namespace razmgah {
+namespace {
+
+// Holds the joystick at `push` in every frame before the fighter reads it, as a thumb at that tilt would.
+class Thumb : public Component {
+public:
+    static void describe(Schema<Thumb>& /*schema*/) {}
+    void update() override { engine().input().set_horizontal(push); }
+    float push = 0;
+};
+
+class Fighter : public Stage {
+protected:
+    Fighter() { registry.add<Thumb>("Thumb"); }
+
+    // A fighter of the first run's figures on a long floor, facing right at 0, 0, with its HUD bound.
+    void SetUp() override {
+        save().set(keys::fighter_health, 100.0F);
+        save().set(keys::fighter_speed, 100.0F);
+        save().set(keys::fighter_walk_speed, 50.0F);
+        stage(R"([{name: Hand, Thumb: {}}, {use: fighter},
+                  {name: Floor, tag: GR, layer: ground, at: [0, -1], BoxCollider: {size: [400, 2]}},
+                  {name: Button, shield: {}}])");
+        run(0.5);
+        fighter().Setcanvas();
+    }
+
+    playermovement& fighter() const { return the<playermovement>(); }
+    float x() const { return fighter().object().world_position().x; }
+
+    // Holds the joystick at `push` for that long.
+    void push(float push, double duration) {
+        the<Thumb>().push = push;
+        run(duration);
+    }
+};
+
+TEST_F(Fighter, TheJoystickRunsWalksOrLeavesItStillByHowFarItIsPushed) {
+    struct Case {
+        float push;
+        bool runs, walks;
+    };
+    for (const auto& [amount, runs, walks] : {Case{0.4F, true, false}, Case{-0.4F, true, false},
+                                              Case{0.39995F, false, false}, Case{0.3999F, false, true},
+                                              Case{0.0009F, false, false}}) {
+        SCOPED_TRACE(amount);
+        const float before = x();
+        push(amount, 0.6);
+        EXPECT_EQ(std::abs(fighter().horizontalmove) > 1, runs);
+        EXPECT_EQ(std::abs(fighter().horizontalmove1) > 1, walks);
+        const float moved = std::abs(x() - before);
+        EXPECT_EQ(moved > 0.5F, runs || walks) << moved;
+        push(0, 0.6);
+    }
+    // Running outpaces walking, once it is under way.
+    push(1, 0.5);
+    float start = x();
+    push(1, 1);
+    const float ran = x() - start;
+    start = x();
+    push(0.2F, 1);
+    EXPECT_GT(ran, 1.5F * (x() - start)) << ran << " against " << x() - start;
+}
+
+TEST_F(Fighter, WalkOnlyModeWalksAtWalkingSpeedAndDropsTheWalkChannel) {
+    push(0.2F, 0.5);
+    ASSERT_GT(fighter().horizontalmove1, 1);
+    fighter().walkonly = "t";
+    push(1, 0.5);
+    EXPECT_NEAR(fighter().horizontalmove, fighter().walkspeed, 0.5);
+    // A walk channel left as it was would go on pushing the fighter along with the walk.
+    EXPECT_EQ(fighter().horizontalmove1, 0);
+    push(0, 0.5);
+    fighter().walkonly = "f";
+    push(1, 0.6);
+    EXPECT_GT(fighter().horizontalmove, fighter().walkspeed + 10);
+}
+
+TEST_F(Fighter, DiesOnceALifeHoweverOftenTheBodyIsStruck) {
+    fighter().takedamage(60);
+    EXPECT_EQ(fighter().health, 40);
+    EXPECT_EQ(save().get(keys::deaths), 0);
+    fighter().takedamage(40);
+    EXPECT_EQ(save().get(keys::deaths), 1);
+    EXPECT_TRUE(fighter().object().has_tag(tags::dead_player));
+    fighter().takedamage(10);
+    fighter().takedamagemohit(10);
+    fighter().Die();
+    EXPECT_EQ(fighter().health, -20);
+    EXPECT_EQ(save().get(keys::deaths), 1);
+}
+
+TEST_F(Fighter, TheEndOfARageTakesBackOnlyWhatItStillHolds) {
+    const float base = fighter().runspeed;
+    struct Case {
+        const char* between;
+        void (playermovement::*call)();
+        float after;
+    };
+    for (const auto& [between, call, after] : {Case{"stop", &playermovement::stop, 0},
+                                               Case{"reload", &playermovement::runandwalk, base}}) {
+        SCOPED_TRACE(between);
+        fighter().runandwalk();
+        fighter().RAGEON();
+        EXPECT_EQ(fighter().runspeed, base + 20);
+        (fighter().*call)();
+        fighter().RAGEOF();
+        EXPECT_EQ(fighter().runspeed, after);
+        EXPECT_GE(fighter().walkspeed, 0);
+    }
+    fighter().runandwalk();
+    fighter().RAGEON();
+    fighter().RAGEOF();
+    EXPECT_EQ(fighter().runspeed, base);
+}
+
+TEST_F(Fighter, IsBackOnItsOwnLayerAfterItsShieldWhetherLoweredOrBroken) {
+    auto& button = the<shield>();
+    button.on_pointer_down();
+    EXPECT_EQ(fighter().object().layer, layers::shielded);
+    EXPECT_EQ(fighter().runspeed, 0);
+    button.on_pointer_up();
+    EXPECT_EQ(fighter().object().layer, layers::fighter);
+    EXPECT_GT(fighter().runspeed, 0);
+
+    // Shield 0 holds 28 blocks, counted by the fighter and not by the button.
+    button.on_pointer_down();
+    for (int block = 1; block < 28; ++block) button.Shield_DMG();
+    EXPECT_EQ(fighter().object().layer, layers::shielded);
+    button.Shield_DMG();
+    EXPECT_EQ(fighter().shield_dmg_take, 0);
+    EXPECT_EQ(fighter().object().layer, layers::fighter);
+}
+
+TEST_F(Fighter, ADashCarriesItOutOfReachForASecond) {
+    const float before = x();
+    fighter().DASHR();
+    EXPECT_EQ(fighter().object().layer, layers::evading);
+    EXPECT_EQ(save().get(keys::dashes), 1);
+    run(0.5);
+    EXPECT_GT(x() - before, 2);
+    EXPECT_EQ(fighter().object().layer, layers::evading);
+    run(0.6);
+    EXPECT_EQ(fighter().object().layer, layers::fighter);
+}
+
+class FighterFirstRun : public Stage {};
+
+TEST_F(FighterFirstRun, AFreshSaveGivesTheFighterItsBasesAndItsFirstWeapons) {
+    stage("[{firsttime: {}}]");
+    for (const FloatKey& key : {keys::fighter_health, keys::fighter_speed, keys::fighter_skill_health,
+                                keys::fighter_skill_speed}) {
+        EXPECT_EQ(save().get(key), 100) << key.name();
+    }
+    EXPECT_EQ(save().get(keys::fighter_walk_speed), 50);
+    EXPECT_TRUE(save().get(keys::carries_sword));
+    EXPECT_TRUE(save().get(keys::carries_staff));
+}
+
+}  // namespace
+}  // namespace razmgah
