@@ -7,6 +7,7 @@
 #include "world/gates.hpp"
 #include "world/hidden_items.hpp"
 #include "world/level_manager.hpp"
+#include "world/level_map.hpp"
 #include "world/movers.hpp"
 #include "world/poison.hpp"
 #include "world/puzzles.hpp"
@@ -82,6 +83,12 @@ void register_world(Registry& registry) {
     registry.add<key_manager>("key_manager");
     registry.add<world_manager>("world_manager");
     registry.add<world_score>("world_score");
+    registry.add<levelmanager>("levelmanager");
+    registry.add<continue_level>("continue_level");
+    registry.add<NewLevelBuy>("NewLevelBuy");
+    registry.add<Difficulty>("Difficulty");
+    registry.add<biomanager>("biomanager");
+    add_level_map_tables(registry);
     registry.add<WAVEMANAGER>("WAVEMANAGER");
     registry.add<destroywave>("destroywave");
     registry.add<WAVEONDEATH>("WAVEONDEATH");
