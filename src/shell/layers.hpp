@@ -22,6 +22,7 @@ inline constexpr int hero_soles = 19;    // what stands on it
 inline constexpr int hollow = 20;        // things that only ring when struck
 inline constexpr int fighter_feet = 21;  // what the fighter stands on and senses triggers with
 inline constexpr int evading = 23;       // a player in a dash or in hiding
+inline constexpr int hazard = 24;        // traps that fall on or are trodden on by the fighter
 inline constexpr int shielded = 26;      // a player behind a raised shield
 
 inline constexpr std::pair<std::string_view, int> by_name[] = {
@@ -41,6 +42,7 @@ inline constexpr std::pair<std::string_view, int> by_name[] = {
     {"hollow", hollow},
     {"fighter_feet", fighter_feet},
     {"evading", evading},
+    {"hazard", hazard},
     {"shielded", shielded},
 };
 

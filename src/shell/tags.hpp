@@ -59,4 +59,8 @@ inline constexpr Tag fighter_jump_button = "jump";
 inline constexpr Tag magazine_bar = "bulletbar";
 inline constexpr Tag shield_display = "shieldUI";
 
+// The fighter's gun: the holder that shows a model, and the model shown while aiming
+inline constexpr Tag gun_holder = "Gunplace";
+inline constexpr Tag gun_model = "Gun";
+
 }  // namespace razmgah::tags

@@ -5,6 +5,7 @@
 #include "world/checkpoints.hpp"
 #include "world/contact_events.hpp"
 #include "world/gates.hpp"
+#include "world/hidden_items.hpp"
 #include "world/level_manager.hpp"
 #include "world/level_map.hpp"
 #include "world/movers.hpp"
@@ -18,6 +19,7 @@
 #include "world/taunts.hpp"
 #include "world/time_stop.hpp"
 #include "world/timers.hpp"
+#include "world/traps.hpp"
 #include "world/watchers.hpp"
 #include "world/waves.hpp"
 
@@ -97,6 +99,10 @@ void register_world(Registry& registry) {
     registry.add<onenterchangepos>("onenterchangepos");
     registry.add<lettermanager>("lettermanager");
     registry.add<poisondmg>("poisondmg");
+    registry.add<enemytrapdes>("enemytrapdes");
+    registry.add<enemytrap_sabet>("enemytrap_sabet");
+    registry.add<pickupItem>("pickupItem");
+    registry.add<INVENTORY>("INVENTORY");
     registry.add<DIAL_MNG>("DIAL_MNG");
     registry.add<TimeStop>("TimeStop");
 

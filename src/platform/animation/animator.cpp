@@ -119,6 +119,14 @@ void Animator::restart() {
     enter(*source_.playback, 0, 0);
 }
 
+void Animator::play(std::string_view state_name) {
+    if (!source_.playback) return;
+    const auto& states = source_.playback->machine->states;
+    for (std::size_t index = 0; index < states.size(); ++index) {
+        if (states[index].name == state_name) return enter(*source_.playback, index, states[index].fade);
+    }
+}
+
 void Animator::use_machine(const std::string& name) {
     if (source_.playback) source_.playback->leave();
     read(Node(name), static_cast<Source&>(source_), {object()});

@@ -35,6 +35,8 @@ public:
     bool in_state(std::string_view name) const { return state == name; }
     // Back to the first state, with every trigger and value as it was at the start.
     void restart();
+    // Goes straight to the state of that name, as a transition would; a name that the machine lacks is ignored.
+    void play(std::string_view state_name);
     // Changes to another machine, such as a character's override set, and restarts.
     void use_machine(const std::string& name);
 
