@@ -42,6 +42,7 @@ void register_enemies(Registry& registry) {
     registry.add<Footing>("Footing");
     registry.add<WorldStrength>("WorldStrength");
     registry.add<FacingPlayer>("FacingPlayer");
+    registry.add<Bulk>("Bulk");
     registry.add<AlongFlight>("AlongFlight");
 }
 

@@ -19,6 +19,7 @@ inline constexpr int enemy_sensor = 17;  // triggers and fences that only enemie
 inline constexpr int enemy_top = 18;     // the part of an enemy that can be stood on
 inline constexpr int hero_soles = 19;    // what stands on it
 inline constexpr int hollow = 20;        // things that only ring when struck
+inline constexpr int enemy_bulk = 21;    // the breadth of an enemy's body, which only the hero bumps into
 inline constexpr int evading = 23;       // a player in a dash or in hiding
 inline constexpr int shielded = 26;      // a player behind a raised shield
 
@@ -36,6 +37,7 @@ inline constexpr std::pair<std::string_view, int> by_name[] = {
     {"enemy_top", enemy_top},
     {"hero_soles", hero_soles},
     {"hollow", hollow},
+    {"enemy_bulk", enemy_bulk},
     {"evading", evading},
     {"shielded", shielded},
 };
