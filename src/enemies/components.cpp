@@ -36,6 +36,7 @@ void register_enemies(Registry& registry) {
     registry.add<enemyAI>("enemyAI");
     registry.add<bossevent>("bossevent");
     registry.add<RangedBossEvent>("RangedBossEvent");
+    registry.add<BossBar>("BossBar");
     registry.add<BossBaseChoice>("BossBaseChoice");
     registry.add<bossrespawn>("bossrespawn");
     registry.add<BreakingShield>("BreakingShield");
