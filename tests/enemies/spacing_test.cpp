@@ -6,6 +6,7 @@
 #include "enemies/enemy.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/animation/rig.hpp"
+#include "platform/drawing/world_pass.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/ui/image.hpp"
 #include "support/hero_stage.hpp"
@@ -13,15 +14,19 @@
 namespace razmgah {
 namespace {
 
-// Keeps the smallest rectangle around all that is painted, in world units.
+// Keeps the smallest rectangle around all that is painted, and around each call, in world units.
 class BoundsPainter final : public Painter {
 public:
     void triangles(Texture* /*texture*/, std::span<const TexturedPoint> points, const Affine& place,
                    const Paint& /*paint*/) override {
+        std::optional<Rect> call;
         for (const TexturedPoint& point : points) {
             const Vec2 p = place.point(point.position);
-            bounds = bounds ? joined(*bounds, {p, p}) : Rect{p, p};
+            call = call ? joined(*call, {p, p}) : Rect{p, p};
         }
+        if (!call) return;
+        calls.push_back(*call);
+        bounds = bounds ? joined(*bounds, *call) : *call;
     }
     void push_clip(const Rect& /*area*/) override {}
     void pop_clip() override {}
@@ -29,11 +34,12 @@ public:
     float pixel_scale() const override { return 1; }
 
     std::optional<Rect> bounds;
+    std::vector<Rect> calls;
 };
 
 // What is drawn, by components of type T, of that object and all that is active below it.
 template <class T>
-Rect drawn(SceneObject& object) {
+BoundsPainter painted(SceneObject& object) {
     BoundsPainter painter;
     object.visit([&painter](SceneObject& part) {
         if (!part.active()) return;
@@ -42,7 +48,11 @@ Rect drawn(SceneObject& object) {
             if (drawable && drawable->enabled()) drawable->draw(painter, part.world_transform() * pixels_to_units);
         }
     });
-    return painter.bounds.value();
+    return painter;
+}
+template <class T>
+Rect drawn(SceneObject& object) {
+    return painted<T>(object).bounds.value();
 }
 
 // The trunk of a figure: its limbs and what it holds may well pass over the foe that it strikes, but no more.
@@ -157,6 +167,41 @@ TEST_F(HeroStage, FoesWaitALittleApartAndEachBarIsOverItsOwn) {
             EXPECT_FALSE(lie_over(bar, drawn<Image>(*object(neighbour).find_below("Bar"))))
                 << name << ", " << neighbour;
         }
+    }
+}
+
+// Tall heroes with short foes at both sides and one in the air: where a bar and the hero's figure, weapon and all, lie
+// over each other, the hero is painted last.
+TEST_F(HeroStage, TheHeroIsPaintedOverTheBarsOfTheFoesAtItsSide) {
+    const std::vector<std::string> foes{"Mushroom", "Goblin", "Bat"};
+    for (const int number : {3, 8, 13}) {
+        SCOPED_TRACE(fmt::format("hero {}", number));
+        stage_hero(number, R"({name: Mushroom, use: mushroom, at: [2.5, 0], scale: [-1, 1]},
+                              {name: Goblin, use: goblin, at: [-2.5, 0]}, {name: Bat, use: bat, at: [1, 0]})");
+        hero().health = 1e6F;
+        int covered = 0;
+        for (int frame = 0; frame < 180; ++frame) {
+            run_frames(1);
+            BoundsPainter scene_painter;
+            WorldPass().paint(scene(), scene_painter);
+            const auto painted_at = [&](const Rect& call) {
+                const auto found = std::ranges::find_if(scene_painter.calls, [&](const Rect& other) {
+                    return distance(other.min, call.min) + distance(other.max, call.max) < 1e-4F;
+                });
+                return found - scene_painter.calls.begin();
+            };
+            const std::vector<Rect> hero_calls = painted<Rig>(hero().object()).calls;
+            for (const std::string& foe : foes) {
+                for (const Rect& bar : painted<Image>(*object(foe).find_below("Bar")).calls) {
+                    for (const Rect& piece : hero_calls) {
+                        if (!lie_over(bar, piece)) continue;
+                        ++covered;
+                        ASSERT_LT(painted_at(bar), painted_at(piece)) << foe << ", frame " << frame;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(covered, 0) << "no bar came near the hero";
     }
 }
 
