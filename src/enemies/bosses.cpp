@@ -1,9 +1,13 @@
 #include "enemies/bosses.hpp"
 
+#include <algorithm>
+
 #include "enemies/melee_enemy.hpp"
 #include "enemies/ranged_enemy.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
+#include "platform/ui/image.hpp"
 #include "shell/keys/run.hpp"
 
 namespace razmgah {
@@ -36,6 +40,30 @@ void LowHealthEvent<Boss>::update() {
 
 template class LowHealthEvent<EnemyBase>;
 template class LowHealthEvent<ENEMYARROWMAN>;
+
+void BossBar::describe(Schema<BossBar>& schema) {
+    schema.field("boss", &BossBar::boss);
+    schema.field("fill", &BossBar::fill);
+    schema.field("small_bar", &BossBar::small_bar);
+}
+
+void BossBar::on_enable() {
+    small_bar.deactivate();
+}
+
+void BossBar::on_disable() {
+    if (const Enemy* enemy = boss; enemy && enemy->alive()) small_bar.activate();
+}
+
+void BossBar::update() {
+    const Enemy* enemy = boss;
+    if (!enemy || !enemy->alive()) {
+        object().deactivate();
+        return;
+    }
+    full_ = std::max({full_, enemy->starthealth, enemy->health});
+    if (fill) fill->set_fill_amount(enemy->health / full_);
+}
 
 void BossBaseChoice::describe(Schema<BossBaseChoice>& schema) {
     schema.operation("Gunner", &BossBaseChoice::Gunner);

@@ -6,8 +6,10 @@
 
 namespace razmgah {
 
+class Enemy;
 class EnemyBase;
 class ENEMYARROWMAN;
+class Image;
 
 // Fires once, a while after its boss's health has first run low, and removes itself.
 template <class Boss>
@@ -24,6 +26,24 @@ public:
 
 using bossevent = LowHealthEvent<EnemyBase>;
 using RangedBossEvent = LowHealthEvent<ENEMYARROWMAN>;
+
+// The boss's health on a wide bar of the screen, which stands in for the small bar over its head while it shows. The
+// bar is full at the most health that the boss has had. Its object hides itself once the boss is dead.
+class BossBar : public Component {
+public:
+    static void describe(Schema<BossBar>& schema);
+
+    void on_enable() override;
+    void on_disable() override;
+    void update() override;
+
+    Ref<Enemy> boss;
+    Ref<Image> fill;
+    Ref<SceneObject> small_bar;
+
+private:
+    float full_ = 0;  // the most health it has had: a perk may give it more than it starts with
+};
 
 // The two buttons that choose a boss.
 class BossBaseChoice : public Component {

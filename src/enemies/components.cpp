@@ -36,12 +36,14 @@ void register_enemies(Registry& registry) {
     registry.add<enemyAI>("enemyAI");
     registry.add<bossevent>("bossevent");
     registry.add<RangedBossEvent>("RangedBossEvent");
+    registry.add<BossBar>("BossBar");
     registry.add<BossBaseChoice>("BossBaseChoice");
     registry.add<bossrespawn>("bossrespawn");
     registry.add<BreakingShield>("BreakingShield");
     registry.add<Footing>("Footing");
     registry.add<WorldStrength>("WorldStrength");
     registry.add<FacingPlayer>("FacingPlayer");
+    registry.add<Bulk>("Bulk");
     registry.add<AlongFlight>("AlongFlight");
 }
 

@@ -3,8 +3,11 @@
 #include "enemies/bomber.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/melee_attack.hpp"
+#include "platform/animation/rig.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/scene/schema.hpp"
 #include "shell/keys/statistics.hpp"
 #include "shell/tags.hpp"
 
@@ -28,6 +31,22 @@ void WorldStrength::start() {
         if (auto* hit_box = object().get<Enemytrap>()) raise(hit_box->attackdamage);
         if (auto* bomb = object().get<BOMBERCODE>()) raise(bomb->attackdamage);
     }
+}
+
+void Bulk::describe(Schema<Bulk>& schema) {
+    schema.field("figure", &Bulk::figure);
+    schema.field("trunk", &Bulk::trunk);
+    schema.field("margin", &Bulk::margin);
+}
+
+void Bulk::start() {
+    auto* capsule = object().get<CapsuleCollider>();
+    const auto covered = figure && capsule ? figure->extent(trunk) : std::nullopt;
+    if (!covered) return;
+    const Affine to_own = object().world_transform().inverse() * figure->object().world_transform() * pixels_to_units;
+    const Rect across = to_own.bounds(*covered);
+    capsule->size.x = across.size().x + 2 * margin;
+    capsule->offset.x = across.center().x;
 }
 
 void FacingPlayer::late_update() {

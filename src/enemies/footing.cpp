@@ -1,8 +1,10 @@
 #include "enemies/footing.hpp"
 
 #include "enemies/enemy.hpp"
+#include "enemies/fittings.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/engine.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
@@ -20,9 +22,10 @@ constexpr Vec2 down{0, -1};
 constexpr float knee_height = 0.5F;
 constexpr float deepest_step_down = 2.2F;
 constexpr float longest_corpse_fall = 12;
-constexpr float queue_gap = 0.75F;
-constexpr float queue_release_gap = 1.1F;  // wider, so that the one behind does not start and stop all the time
-constexpr float crowded_gap = 0.45F;       // a hero can press a queue together; this much is too close
+// Between the bulks of two fellows, which have a margin around each trunk already.
+constexpr float queue_room = 0.05F;
+constexpr float queue_release_room = 0.4F;  // more, so that the one behind does not start and stop all the time
+constexpr float crowded_room = -0.25F;      // a hero can press a queue together; this much is too close
 constexpr float backing_speed = 1.2F;
 constexpr float same_spot = 0.1F;
 constexpr float same_reach = 0.3F;
@@ -35,6 +38,7 @@ void Footing::describe(Schema<Footing>& schema) {
 
 void Footing::start() {
     enemy_ = object().get<Enemy>();
+    if (const auto* bulk = object().get_in_children<Bulk>()) bulk_ = bulk->object().get<CapsuleCollider>();
     place_ = object().world_position();
 }
 
@@ -57,7 +61,9 @@ void Footing::fixed_update() {
     const bool at_ease = enemy->animator->in_state("Idle") || enemy->animator->in_state("Rest");
     if (crowded_ && at_ease) speed = -facing * backing_speed;
     const bool advances = speed * facing > 0;
-    if (advances ? held || !enemy->animator->in_state("Walk") : !is_open(speed)) speed = 0;
+    // The chase lags a little, and must not carry it past its reach and into the hero.
+    const bool in_reach = enemy->player1 && distance(place_, enemy->player1->world_position()) < enemy->stoprange;
+    if (advances ? held || in_reach || !enemy->animator->in_state("Walk") : !is_open(speed)) speed = 0;
 }
 
 void Footing::look_around(const Enemy& enemy) {
@@ -71,8 +77,8 @@ void Footing::look_around(const Enemy& enemy) {
     left_open_ = can_step(-1, left_open_);
     right_open_ = can_step(1, right_open_);
     const float room = room_to_fellow_ahead(enemy);
-    queueing_ = room < (queueing_ ? queue_release_gap : queue_gap);
-    crowded_ = room < crowded_gap;
+    queueing_ = room < (queueing_ ? queue_release_room : queue_room);
+    crowded_ = room < crowded_room;
 }
 
 void Footing::on_collision_stay(Collider& other) {
@@ -92,18 +98,28 @@ bool Footing::can_step(float direction, bool was_open) {
 
 float Footing::room_to_fellow_ahead(const Enemy& enemy) const {
     const float direction = enemy.player1->world_position().x < place_.x ? -1 : 1;
-    float room = queue_release_gap;
+    const Rect own = breadth();
+    float room = queue_release_room;
     bool is_older = true;  // of two on one spot, the older goes first
     for (const Component* component : scene().find_all(type_id<Footing>())) {
         const auto& fellow = static_cast<const Footing&>(*component);
         if (&fellow == this) is_older = false;
         const float lead = (fellow.place_.x - place_.x) * direction;
-        if (lead > room || lead < (is_older ? -same_spot : same_spot)) continue;
+        if (lead < (is_older ? -same_spot : same_spot)) continue;
+        const Rect theirs = fellow.breadth();
+        const float between = direction > 0 ? theirs.min.x - own.max.x : own.min.x - theirs.max.x;
         // One that fights from farther away is walked past.
         const bool in_the_way = fellow.stop_range_ <= stop_range_ + same_reach;
-        if (fellow.enabled() && in_the_way && std::abs(fellow.place_.y - place_.y) < 1) room = lead;
+        if (between < room && fellow.enabled() && in_the_way && std::abs(fellow.place_.y - place_.y) < 1) {
+            room = between;
+        }
     }
     return room;
+}
+
+Rect Footing::breadth() const {
+    if (const Collider* bulk = bulk_; bulk && bulk->enabled() && bulk->object().active()) return bulk->bounds();
+    return Rect::around(place_, {2 * half_width, 0});
 }
 
 // Death freezes the height, which would leave one that was killed in a fall hanging in the air.

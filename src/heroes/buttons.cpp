@@ -10,6 +10,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/keys/heroes.hpp"
 #include "shell/layers.hpp"
@@ -145,6 +146,15 @@ void shield::shield_end() {
     if (auto* button = object().get<buttondisabler>()) button->startercntdwn();
     Reset();
     play(shieldbroke);
+}
+
+void CountBadge::describe(Schema<CountBadge>& schema) {
+    schema.field("count", &CountBadge::count);
+}
+
+void CountBadge::late_update() {
+    const Text* shown = count;
+    if (auto* picture = object().get<Image>()) picture->set_enabled(shown && !shown->text.empty());
 }
 
 }  // namespace razmgah

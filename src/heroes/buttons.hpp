@@ -9,6 +9,7 @@
 namespace razmgah {
 
 class AudioSource;
+class Image;
 class Text;
 
 // A button that walks while it is held, or fires after a long press.
@@ -61,6 +62,16 @@ public:
     float pointerDownTimer = 0, requiredHoldTime = 0;  // no time limits the hold
     Ref<Text> SHIELDDMG;                               // shows the blocks left
     Ref<AudioSource> shieldbroke;
+};
+
+// The badge on a button that holds its count: its picture shows only while the count has something to say.
+class CountBadge : public Component {
+public:
+    static void describe(Schema<CountBadge>& schema);
+
+    void late_update() override;
+
+    Ref<Text> count;
 };
 
 }  // namespace razmgah

@@ -22,6 +22,7 @@ void register_heroes(Registry& registry) {
     registry.add<HoldClick>("HoldClick");
     registry.add<dash>("dash");
     registry.add<shield>("shield");
+    registry.add<CountBadge>("CountBadge");
     registry.add<timecounter>("timecounter");
     registry.add<cooldown_attack>("cooldown_attack");
     registry.add<buttondisabler>("buttondisabler");

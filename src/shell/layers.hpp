@@ -23,6 +23,7 @@ inline constexpr int hollow = 20;        // things that only ring when struck
 inline constexpr int fighter_feet = 21;  // what the fighter stands on and senses triggers with
 inline constexpr int evading = 23;       // a player in a dash or in hiding
 inline constexpr int hazard = 24;        // traps that fall on or are trodden on by the fighter
+inline constexpr int enemy_bulk = 25;    // the breadth of an enemy's body, which only the hero bumps into
 inline constexpr int shielded = 26;      // a player behind a raised shield
 
 inline constexpr std::pair<std::string_view, int> by_name[] = {
@@ -43,6 +44,7 @@ inline constexpr std::pair<std::string_view, int> by_name[] = {
     {"fighter_feet", fighter_feet},
     {"evading", evading},
     {"hazard", hazard},
+    {"enemy_bulk", enemy_bulk},
     {"shielded", shielded},
 };
 

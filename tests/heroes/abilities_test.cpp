@@ -8,6 +8,7 @@
 #include "heroes/rage_meter.hpp"
 #include "platform/camera/virtual_camera.hpp"
 #include "platform/physics/rigidbody.hpp"
+#include "platform/ui/image.hpp"
 #include "shell/layers.hpp"
 #include "support/hero_stage.hpp"
 
@@ -86,7 +87,8 @@ TEST_F(HeroAbilities, ASwingHarmsOneEnemyButEveryPropAndLeavesTheLensAsItWas) {
     for (const SceneObject* prop : props) EXPECT_EQ(prop->get<enemyobject>()->health, 80 - 22);
 }
 
-// The figures are those of melee blows: Simin's bolts, Arash's arrows and Arsalan's thunder go unlabelled.
+// The figures are those of melee blows: Simin's bolts, Arash's arrows and Arsalan's thunder go unlabelled. A figure is
+// set in a badge on its button's rim, whole on the screen; an unlabelled button shows no empty badge.
 TEST_F(HeroAbilities, TheAttackButtonsShowTheDamageOfTheirBlows) {
     equip(3);
     const std::tuple<int, std::string_view, std::string_view, std::string_view> cases[] = {
@@ -98,6 +100,17 @@ TEST_F(HeroAbilities, TheAttackButtonsShowTheDamageOfTheirBlows) {
         EXPECT_EQ(text_of("Light/Count"), light);
         EXPECT_EQ(text_of("Heavy/Count"), heavy);
         EXPECT_EQ(text_of("Ability/Count"), ability);
+        for (const std::string button : {"Light", "Heavy", "Ability"}) {
+            const bool labelled = !text_of(button + "/Count").empty();
+            EXPECT_EQ(get<Image>(button + "/CountBadge").enabled(), labelled) << button;
+            if (!labelled) continue;
+            const Rect badge = *engine.ui().rect_of(object(button + "/CountBadge"));
+            const Rect face = *engine.ui().rect_of(object(button + "/Face"));
+            EXPECT_TRUE(face.contains(badge.center())) << button;
+            const Rect screen{{}, engine.ui().design_size()};
+            EXPECT_TRUE(screen.contains(badge.max)) << button;
+            EXPECT_GE(badge.size().x, badge.size().y) << button;
+        }
     }
 
     const auto attack_labels = [this] { return text_of("Light/Count") + " " + text_of("Heavy/Count"); };

@@ -1,5 +1,7 @@
 #include "platform/ui/ui.hpp"
 
+#include "platform/text/fonts.hpp"
+#include "platform/ui/box.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/scroll_view.hpp"
 #include "platform/ui/text_field.hpp"
@@ -278,8 +280,37 @@ TEST_F(UiTest, ALongTextGrowsItsBoxOrShrinksIntoIt) {
     screen(R"(
   - {name: Free, use: test_text, Box: {}}
   - {name: Narrow, use: test_text, Box: {size: [200, 0]}}
-  - {name: Tight, use: test_text, Box: {size: [200, 50]}})");
+  - {name: Tight, use: test_text, Box: {size: [200, 50]}}
+  - name: Note
+    Box: {anchor: top_left}
+    Stack: {padding: [20, 10]}
+    children: [{name: Capped, use: test_text, Box: {max_size: [200, 0]}}]
+  - {name: Short, use: test_text, Box: {max_size: [200, 0]}, Text: {text: کوتاه}}
+  - {name: Uneven, use: test_text, Box: {}}
+  - {name: Even, use: test_text, Box: {}, Text: {balance: true}})");
     EXPECT_GT(rect("Narrow").size().y, 2.5F * rect("Free").size().y);
+    // Capped, a text wraps as in a box of that width, but takes only the width of its longest line.
+    EXPECT_FLOAT_EQ(rect("Capped").size().y, rect("Narrow").size().y);
+    EXPECT_LE(rect("Capped").size().x, 200);
+    EXPECT_GT(rect("Capped").size().x, 150);
+    EXPECT_EQ(rect("Note").size(), rect("Capped").size() + (Vec2{40, 20}));
+    EXPECT_LT(rect("Short").size().x, 100);
+    // Balanced, it takes as many lines, but the last one is no longer left with a word or two.
+    for (const char* name : {"Uneven", "Even"}) get<Box>(name).max_size = {0.9F * rect("Free").size().x, 0};
+    EXPECT_NEAR(rect("Even").size().y, 2 * rect("Free").size().y, 0.01);
+    EXPECT_FLOAT_EQ(rect("Uneven").size().y, rect("Even").size().y);
+    EXPECT_LT(rect("Even").size().x, 0.7F * rect("Uneven").size().x);
+    // Measured at its cap and drawn at its own width, a capped text is broken into lines once.
+    const auto lay_out_and_draw = [&] {
+        run_frames(1);
+        InkMeter ink;
+        engine.ui().draw(ink);
+    };
+    lay_out_and_draw();
+    const long shaped = engine.fonts().shapings();
+    lay_out_and_draw();
+    lay_out_and_draw();
+    EXPECT_EQ(engine.fonts().shapings(), shaped);
 
     const auto ink_of = [&](std::string_view name) {
         InkMeter ink;

@@ -60,6 +60,20 @@ Vec2 Rig::joint(const std::string& bone) {
     return bones_[skeleton->bone_index(Node(bone))].origin;
 }
 
+std::optional<Rect> Rig::extent(std::span<const std::string> slot_names) {
+    if (!skeleton) return std::nullopt;
+    work_out_pose();
+    skeleton->place_bones(pose_, bones_);
+    std::optional<Rect> covered;
+    for (std::size_t i = 0; i < slots().size(); ++i) {
+        const Skeleton::Slot& where = skeleton->slots[i];
+        if (!slots_[i].sprite || std::ranges::find(slot_names, where.name) == slot_names.end()) continue;
+        const Rect picture = bones_[where.bone].bounds(slots_[i].sprite->bounds);
+        covered = covered ? joined(*covered, picture) : picture;
+    }
+    return covered;
+}
+
 void Rig::play(std::shared_ptr<const Clip> clip, float fade) {
     if (clip->skeleton != skeleton) {
         throw ContentError("the rig \"" + object().name() + "\" is given a clip for the skeleton \"" +

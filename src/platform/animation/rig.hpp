@@ -1,6 +1,9 @@
 // A cut-out figure: a skeleton dressed in pictures and posed by the Animator above it. It stands on its object.
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "platform/animation/skeleton.hpp"
 #include "platform/drawing/drawable.hpp"
 #include "platform/scene/binding.hpp"
@@ -34,6 +37,8 @@ public:
     Slot* slot(std::string_view name);
     // Where a bone's joint is now, in the figure's pixels.
     Vec2 joint(const std::string& bone);
+    // What the pictures in these slots cover now, in the figure's pixels. None if none of them is dressed.
+    std::optional<Rect> extent(std::span<const std::string> slot_names);
 
     // The Animator's side. The pose is only worked out when it is looked at.
     void play(std::shared_ptr<const Clip> clip, float fade);

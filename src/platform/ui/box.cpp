@@ -85,6 +85,7 @@ void Box::describe(Schema<Box>& schema) {
     schema.field("anchor", &Box::anchor);
     schema.field("pivot", &Box::pivot);
     schema.field("size", &Box::size);
+    schema.field("max_size", &Box::max_size);
     schema.field("margin", &Box::margin);
     schema.field("least", &Box::least);
 }

@@ -49,6 +49,7 @@ public:
     Anchor anchor;
     std::optional<Anchor> pivot;  // the point of this box that lies on the anchor; by default the same fractions
     Vec2 size;                    // 0 stands for the size of the stack, text or picture on the object
+    Vec2 max_size;                // the most that such a size may be, where not 0; a text wraps at this width
     Insets margin;
     // The least room that it is laid out in, along the axes where this is not 0. Where its place is smaller, as on a
     // narrow screen, it keeps that shape and shrinks as a whole to fit. A stretch takes its room from the anchors,

@@ -66,8 +66,12 @@ Vec2 size_in(const SceneObject& object, const Box* box, Vec2 room) {
         if (span > 0 && room.*axis > 0) size.*axis = std::max(span * room.*axis - margin, 1.0F);
     }
     if (size.x > 0 && size.y > 0) return size;
-    const Vec2 natural = natural_size(object, size.x);
-    return {size.x > 0 ? size.x : natural.x, size.y > 0 ? size.y : natural.y};
+    const Vec2 most = box ? box->max_size : Vec2{};
+    const Vec2 natural = natural_size(object, size.x > 0 ? size.x : most.x);
+    for (const auto axis : {&Vec2::x, &Vec2::y}) {
+        if (size.*axis <= 0) size.*axis = most.*axis > 0 ? std::min(natural.*axis, most.*axis) : natural.*axis;
+    }
+    return size;
 }
 
 Vec2 size_with_margin(const SceneObject& object, Vec2 room) {

@@ -44,6 +44,7 @@ void Text::describe(Schema<Text>& schema) {
     schema.field("line_height", &Text::line_height);
     schema.field("wrap", &Text::wrap);
     schema.field("shrink", &Text::shrink);
+    schema.field("balance", &Text::balance);
     schema.field("order", &Text::order);
     schema.field_at<float>("alpha", [](Text& self) { return &self.color.a; });
 }
@@ -60,8 +61,29 @@ TextStyle Text::style(float wrap_width) const {
 const TextLayout& Text::at_full_size(float width) {
     unwrapped_.set(engine().fonts(), text, style(0));
     if (!wrap || width <= 0 || unwrapped_.size().x <= width + rounding) return unwrapped_;
-    wrapped_.set(engine().fonts(), text, style(width));
+    // Lines broken for one width are those of any width from the longest of them up to that one. So a text that is
+    // measured at the most it may take and drawn at what it took is broken once.
+    const Fit asked{text, style(0), {width, 0}};
+    const bool same = wrapped_for_.text == asked.text && wrapped_for_.style == asked.style;
+    if (same && wrapped_.size().x <= width + rounding && width <= wrapped_for_.area.x) return wrapped_;
+    wrapped_for_ = asked;
+    wrapped_.set(engine().fonts(), text, style(balance ? balanced_width(width) : width));
     return wrapped_;
+}
+
+// The narrowest width, to a quarter of a pixel, that breaks the text into no more lines than this one does.
+float Text::balanced_width(float width) {
+    TextLayout trial;
+    trial.set(engine().fonts(), text, style(width));
+    const int lines = trial.line_count();
+    float low = 0;
+    float high = width;
+    while (high - low > 0.25F) {
+        const float middle = (low + high) / 2;
+        trial.set(engine().fonts(), text, style(middle));
+        (trial.line_count() > lines ? low : high) = middle;
+    }
+    return high;
 }
 
 const TextLayout& Text::fitted(Vec2 area) {

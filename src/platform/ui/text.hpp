@@ -31,8 +31,9 @@ public:
     Vertical vertical = Vertical::middle;
     float line_height = TextStyle{}.line_height;
     bool wrap = true;
-    bool shrink = true;  // if it does not fit its rectangle
-    bool caret = false;  // after the last character; a TextField switches it
+    bool shrink = true;    // if it does not fit its rectangle
+    bool balance = false;  // wrapped lines are made as even as their number allows, so that none is left with a word
+    bool caret = false;    // after the last character; a TextField switches it
 
 private:
     struct Fit {
@@ -43,10 +44,12 @@ private:
 
     TextStyle style(float wrap_width) const;
     const TextLayout& at_full_size(float width);
+    float balanced_width(float width);
     const TextLayout& fitted(Vec2 area);
 
     // Each step keeps its own layout, so that measuring and drawing never undo each other's work.
     TextLayout unwrapped_, wrapped_, shrunk_;
+    Fit wrapped_for_;  // the widest area that the wrapped lines are good for
     Fit shrunk_for_;
 };
 
