@@ -82,6 +82,7 @@ void register_world(Registry& registry) {
     registry.add<world_score>("world_score");
     registry.add<WAVEMANAGER>("WAVEMANAGER");
     registry.add<destroywave>("destroywave");
+    registry.add<WaveRise>("WaveRise");
     registry.add<WAVEONDEATH>("WAVEONDEATH");
     registry.add<survivalhighscore>("survivalhighscore");
     registry.add<EvilGuise>("EvilGuise");
