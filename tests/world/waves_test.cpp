@@ -3,6 +3,7 @@
 #include "enemies/enemy.hpp"
 #include "enemies/melee_attack.hpp"
 #include "enemies/melee_enemy.hpp"
+#include "platform/drawing/sprite_renderer.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/keys/profile.hpp"
 #include "shell/keys/run.hpp"
@@ -105,6 +106,19 @@ TEST_F(Waves, EveryWaveIsStrongerThanTheWaveBeforeItAndTheFirstIsGentle) {
         EXPECT_LT(enemy->health, goblin);
     }
     EXPECT_GT(goblins, 0);
+}
+
+// The square has a look of its own, and borrows nothing from the worlds.
+TEST_F(Waves, TheArenaIsDressedInItsOwnArt) {
+    load("waves");
+    int own = 0;
+    for (const SpriteRenderer* each : scene().find_all<SpriteRenderer>()) {
+        const std::string& name = each->sprite->name;
+        if (!name.starts_with("worlds/")) continue;
+        EXPECT_TRUE(name.starts_with("worlds/arena/")) << name;
+        ++own;
+    }
+    EXPECT_GT(own, 20);
 }
 
 TEST_F(Waves, HardWavesBeginAtTwelveAndThirtyWavesLeaveNothingBehind) {
