@@ -21,15 +21,20 @@ constexpr std::pair<IntKey, float> strength_by_world[] = {
 
 }  // namespace
 
+void strengthen(SceneObject& enemy, float health, float damage) {
+    auto* body = enemy.get<Enemy>();
+    if (!body) return;
+    const auto raise = [](float& value, float factor) { value = std::round(value * factor); };
+    raise(body->starthealth, health);
+    raise(body->starthealthSH, health);
+    if (auto* hit_box = enemy.get<Enemytrap>()) raise(hit_box->attackdamage, damage);
+    if (auto* bomb = enemy.get<BOMBERCODE>()) raise(bomb->attackdamage, damage);
+}
+
 void WorldStrength::start() {
-    auto* enemy = object().get<Enemy>();
+    const auto* enemy = object().get<Enemy>();
     for (const auto& [world, strength] : strength_by_world) {
-        if (!enemy || enemy->world != world.name()) continue;
-        const auto raise = [factor = strength](float& value) { value = std::round(value * factor); };
-        raise(enemy->starthealth);
-        raise(enemy->starthealthSH);
-        if (auto* hit_box = object().get<Enemytrap>()) raise(hit_box->attackdamage);
-        if (auto* bomb = object().get<BOMBERCODE>()) raise(bomb->attackdamage);
+        if (enemy && enemy->world == world.name()) strengthen(object(), strength, strength);
     }
 }
 

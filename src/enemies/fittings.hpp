@@ -7,6 +7,9 @@ namespace razmgah {
 
 class Rig;
 
+// Multiplies the health and the blows of the enemy on this object, before the enemy has started.
+void strengthen(SceneObject& enemy, float health, float damage);
+
 // Raises an enemy's health and damage by the world it stands in. It has to come before the enemy's other components.
 class WorldStrength : public Component {
 public:

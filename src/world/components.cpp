@@ -91,6 +91,7 @@ void register_world(Registry& registry) {
     add_level_map_tables(registry);
     registry.add<WAVEMANAGER>("WAVEMANAGER");
     registry.add<destroywave>("destroywave");
+    registry.add<WaveRise>("WaveRise");
     registry.add<WAVEONDEATH>("WAVEONDEATH");
     registry.add<survivalhighscore>("survivalhighscore");
     registry.add<EvilGuise>("EvilGuise");

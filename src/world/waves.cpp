@@ -1,8 +1,10 @@
 #include "world/waves.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "enemies/enemy.hpp"
+#include "enemies/fittings.hpp"
 #include "heroes/hero_combat.hpp"
 #include "heroes/powers.hpp"
 #include "platform/clock/random.hpp"
@@ -23,6 +25,7 @@ constexpr std::pair<std::string_view, int> evil_waves_by_request[] = {{"onS", 2}
 constexpr std::string_view request_used = "reset";
 constexpr int last_normal_wave = 11;
 constexpr float rest_seconds = 5;
+constexpr int rising_waves = 60;  // past so many the waves grow no stronger, and their numbers stay finite
 
 WAVEMANAGER* find_manager(const Scene& scene, Ref<SceneObject>& holder) {
     holder = scene.find_tagged(tags::waves);
@@ -145,6 +148,23 @@ void destroywave::finish() {
         a = 3;
     }
     thishappend.fire();
+}
+
+void WaveRise::describe(Schema<WaveRise>& schema) {
+    schema.field("from", &WaveRise::from);
+    schema.field("first", &WaveRise::first);
+    schema.field("health", &WaveRise::health);
+    schema.field("damage", &WaveRise::damage);
+}
+
+void WaveRise::start() {
+    Ref<SceneObject> holder;
+    const WAVEMANAGER* manager = find_manager(scene(), holder);
+    const int later = std::clamp(manager ? manager->count - from : 0, 0, rising_waves);
+    const auto share = [this, later](float growth) { return first * std::pow(growth, float(later)); };
+    object().visit([&](SceneObject& each) {
+        if (each.get<WAVEONDEATH>()) strengthen(each, share(health), share(damage));
+    });
 }
 
 void WAVEONDEATH::describe(Schema<WAVEONDEATH>& schema) {

@@ -75,6 +75,21 @@ private:
     bool cleared_ = false;
 };
 
+// On the root of a wave: makes its enemies stronger by the wave's number, so that each wave is harder than the last.
+class WaveRise final : public Component {
+public:
+    static void describe(Schema<WaveRise>& schema);
+
+    // Before the enemies below have started.
+    void start() override;
+
+    int from = 1;     // the first wave of this kind
+    float first = 1;  // the share of their own health and blows that the enemies have in it
+    // What each wave after that multiplies the shares by.
+    float health = 1;
+    float damage = 1;
+};
+
 // On each enemy of a wave: pays in its weight when it dies.
 class WAVEONDEATH final : public Component {
 public:

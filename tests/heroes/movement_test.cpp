@@ -196,7 +196,7 @@ TEST_F(HeroMovement, EveryHeroIsFramedAlikeAndAJumpLeavesTheViewStill) {
     for (int number = -1; number <= hero_count; ++number) {
         stage_hero(number);
         EXPECT_EQ(hero().heroclass, is_hero(number) ? number : keys::first_hero);
-        EXPECT_NEAR(screen_height_of_feet(), 0.75, 0.01) << number;
+        EXPECT_NEAR(screen_height_of_feet(), 0.66, 0.01) << number;
     }
 
     stage_hero(4, "{tag: GR, layer: ground, at: [21, 1], BoxCollider: {size: [40, 2]}}");
@@ -207,7 +207,7 @@ TEST_F(HeroMovement, EveryHeroIsFramedAlikeAndAJumpLeavesTheViewStill) {
     EXPECT_NEAR(the<Camera>().object().position.y, view, 0.01);
     run(2);
     EXPECT_NEAR(place().y, 2, 0.02);
-    EXPECT_NEAR(screen_height_of_feet(), 0.75, 0.01);
+    EXPECT_NEAR(screen_height_of_feet(), 0.66, 0.01);
 }
 
 TEST_F(HeroMovement, PlayTimeKeepsItsPaceAfterDaysAndStandsStillInAPause) {

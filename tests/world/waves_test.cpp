@@ -1,6 +1,9 @@
 #include "world/waves.hpp"
 
 #include "enemies/enemy.hpp"
+#include "enemies/melee_attack.hpp"
+#include "enemies/melee_enemy.hpp"
+#include "platform/drawing/sprite_renderer.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/keys/profile.hpp"
 #include "shell/keys/run.hpp"
@@ -27,6 +30,24 @@ protected:
         clear_wave();
         run(5.1);
     }
+    // What the hero has to get through in the wave made from that template as the wave of that number: the health of
+    // its enemies and the blows of those that strike.
+    struct Strength {
+        float health = 0;
+        float blows = 0;
+    };
+    Strength strength_of(const Template& wave, int number) {
+        for (destroywave* made : scene().find_all<destroywave>()) made->object().destroy();
+        run_frames(1);
+        manager().count = number;
+        scene().spawn(wave, Vec2{16, 2});
+        Strength sum;
+        for (WAVEONDEATH* member : scene().find_all<WAVEONDEATH>()) {
+            sum.health += member->object().get<Enemy>()->health;
+            if (const auto* blow = member->object().get<Enemytrap>()) sum.blows += blow->attackdamage;
+        }
+        return sum;
+    }
     int object_count() const {
         int count = 0;
         scene().root().visit([&count](const SceneObject&) { ++count; });
@@ -48,6 +69,56 @@ TEST_F(Waves, EveryShippedWaveIsClearedByItsLastDeathAndNoSooner) {
         clear_wave();
         EXPECT_GE(the<destroywave>().addtowave, 1);
     }
+}
+
+TEST_F(Waves, EveryWaveIsStrongerThanTheWaveBeforeItAndTheFirstIsGentle) {
+    load("waves");
+    const struct {
+        std::vector<Template> waves;
+        int first, last;
+    } kinds[] = {{manager().normal_waves, 1, 11}, {manager().hard_waves, 12, 30}};
+    for (const auto& [waves, first, last] : kinds) {
+        for (std::size_t i = 0; i < waves.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "template " << i << " from wave " << first);
+            const Strength at_first = strength_of(waves[i], first);
+            Strength before = at_first;
+            for (int number = first + 1; number <= last; ++number) {
+                const Strength now = strength_of(waves[i], number);
+                EXPECT_GT(now.health, before.health) << number;
+                EXPECT_GE(now.blows, before.blows) << number;
+                before = now;
+            }
+            // Blows are whole numbers, so a light one rises only now and then.
+            EXPECT_GT(before.health, 1.5F * at_first.health);
+            if (at_first.blows > 0) {
+                EXPECT_GT(before.blows, at_first.blows);
+            }
+        }
+    }
+
+    // So that a fresh hero gets through the first waves, their goblins are weaker than a goblin met anywhere else.
+    const float goblin = spawn("goblin").get<EnemyBase>()->health;
+    strength_of(manager().normal_waves[0], 1);
+    int goblins = 0;
+    for (const EnemyBase* enemy : scene().find_all<EnemyBase>()) {
+        if (enemy->entype != "goblin_kill" || !enemy->object().get<WAVEONDEATH>()) continue;
+        ++goblins;
+        EXPECT_LT(enemy->health, goblin);
+    }
+    EXPECT_GT(goblins, 0);
+}
+
+// The square has a look of its own, and borrows nothing from the worlds.
+TEST_F(Waves, TheArenaIsDressedInItsOwnArt) {
+    load("waves");
+    int own = 0;
+    for (const SpriteRenderer* each : scene().find_all<SpriteRenderer>()) {
+        const std::string& name = each->sprite->name;
+        if (!name.starts_with("worlds/")) continue;
+        EXPECT_TRUE(name.starts_with("worlds/arena/")) << name;
+        ++own;
+    }
+    EXPECT_GT(own, 20);
 }
 
 TEST_F(Waves, HardWavesBeginAtTwelveAndThirtyWavesLeaveNothingBehind) {
