@@ -1,5 +1,7 @@
 #include "heroes/rage_meter.hpp"
 
+#include "fighter/player_combat.hpp"
+#include "fighter/player_movement.hpp"
 #include "heroes/bonus.hpp"
 #include "heroes/cooldowns.hpp"
 #include "heroes/hero_combat.hpp"
@@ -81,6 +83,8 @@ void RAGECOUNTER::RAGEACTIVATE() {
     UiIndicator.activate();
     if (auto* combat = scene().find<Hero_Combat>()) combat->RAGEON();
     if (auto* hero = scene().find<Hero_Movement>()) hero->RAGEON();
+    if (auto* fighter = scene().find<playermovement>()) fighter->RAGEON();
+    if (auto* combat = scene().find<playercombat>()) combat->RAGEON();
     set_interactable(false);
     set_fill(0);
     after(a, [this] { end_rage(); });
@@ -92,6 +96,8 @@ void RAGECOUNTER::end_rage() {
     UiIndicatorflash.deactivate();
     if (auto* combat = scene().find<Hero_Combat>()) combat->RAGEOF();
     if (auto* hero = scene().find<Hero_Movement>()) hero->RAGEOF();
+    if (auto* fighter = scene().find<playermovement>()) fighter->RAGEOF();
+    if (auto* combat = scene().find<playercombat>()) combat->RAGEOF();
 }
 
 void RAGECOUNTER::ShieldActivated() {
