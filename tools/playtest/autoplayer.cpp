@@ -4,6 +4,7 @@
 
 #include "enemies/enemy.hpp"
 #include "enemies/props.hpp"
+#include "fighter/hold_moves.hpp"
 #include "fighter/player_movement.hpp"
 #include "heroes/buttons.hpp"
 #include "heroes/cooldowns.hpp"
@@ -38,7 +39,11 @@ constexpr float ability_range = 4;
 constexpr float same_floor = 1.1F;
 constexpr float half_width = 0.35F;  // of a hero, and a little more
 constexpr float chest_height = 0.8F;
-constexpr float hop = 3.5F;  // through ground that clings
+constexpr float hop = 3.5F;          // through ground that clings
+constexpr double longest_hold = 12;  // after which a hold button that is still shown is let be for a while
+constexpr double rest_from_hold = 4;
+constexpr float room_to_push = 0.3F;  // between a pushed load and a wall
+constexpr float step_off = 1.2F;      // from a ladder's top to the floor beside it
 
 // The buttons that it presses wherever they turn up, by how their names begin.
 constexpr std::string_view answers[] = {"Card", "Next", "Skip", "Continue", "ElevatorButton"};
@@ -50,6 +55,28 @@ float side(float offset) {
 template <class T>
 bool carries(const Button& button) {
     return button.object().get<T>() != nullptr;
+}
+
+// What holding a hold button does: its kind, and which way it moves the fighter (1 right or up, -1 left or down).
+struct HoldMoveKind {
+    enum Kind { none, climb, crawl, drag } kind = none;
+    float way = 0;
+    const SceneObject* load = nullptr;  // what a drag moves along
+};
+
+HoldMoveKind hold_move_of(const SceneObject& object) {
+    if (const auto* ladder = object.get<CLIMB>()) {
+        const float way = ladder->downorup == "u" ? 1.0F : ladder->downorup == "d" ? -1.0F : 0.0F;
+        return {HoldMoveKind::climb, way};
+    }
+    if (object.get<crouchcheckL>()) return {HoldMoveKind::crawl, -1};
+    if (object.get<crouchcheck>()) return {HoldMoveKind::crawl, 1};
+    if (const auto* drag = object.get<Drag>()) {
+        const float way = drag->leftorright == "r" ? 1.0F : drag->leftorright == "l" ? -1.0F : 0.0F;
+        return {HoldMoveKind::drag, way, drag->objecttomove.get()};
+    }
+    if (const auto* drag = object.get<DragL>()) return {HoldMoveKind::drag, -1, drag->objecttomove.get()};
+    return {};
 }
 
 bool is_winding_up(const SceneObject& foe) {
@@ -168,17 +195,78 @@ void Autoplayer::play() {
 
 // The fighter makes its way without fighting, since it carries no blows of its own yet.
 void Autoplayer::walk_the_level(bool grounded) {
+    if (use_hold_moves()) {
+        last_feet_ = feet();
+        moved_at_ = now();
+        return;
+    }
     if (!grounded) {
         if (landing_) steer_to(landing_->now().x);
-    } else if (!use_hold_moves()) {
+    } else {
         travel();
     }
     free_itself();
 }
 
-// Where a ladder, a crawlway or a crate shows its hold buttons, holding them is the way on.
+// Where a ladder, a crawlway or a crate shows its hold buttons, holding them is the way on: up a ladder rather than
+// down, and to the right rather than to the left, since levels are crossed from left to right. A ladder holds the
+// fighter without gravity and a crawl stops its legs, so then nothing else would move it; a load is pushed only until
+// it meets a wall. A button that is still shown after a long hold is let be for a while, in case the level forgot it.
 bool Autoplayer::use_hold_moves() {
-    return false;
+    const bool on_ladder = body()->gravity_scale == 0;
+    const bool legs_stopped = fighter_->runspeed == 0;
+    const auto wanted = [&](float way) {
+        return [&, way](const Button& button) {
+            if (button.object().name() == given_up_hold_ && now() < hold_rest_ends_) return false;
+            const HoldMoveKind move = hold_move_of(button.object());
+            if (move.way != way) return false;
+            switch (move.kind) {
+                case HoldMoveKind::climb: return on_ladder;
+                case HoldMoveKind::crawl: return legs_stopped && !on_ladder;
+                case HoldMoveKind::drag: return !on_ladder && way > 0 && can_push(move.load, way);
+                case HoldMoveKind::none: return false;
+            }
+            return false;
+        };
+    };
+    const ControlInfo* control = find_control(wanted(1));
+    if (!control) control = find_control(wanted(-1));
+    if (!control) {
+        if (!held_move_.empty() && climbed_) step_off_ladder();
+        held_move_.clear();
+        return false;
+    }
+    if (held_move_ != control->name) {
+        held_move_ = control->name;
+        climbed_ = hold_move_of(control->control->object()).kind == HoldMoveKind::climb;
+        hold_began_at_ = now();
+    } else if (now() - hold_began_at_ > longest_hold) {
+        given_up_hold_ = std::exchange(held_move_, {});
+        hold_rest_ends_ = now() + rest_from_hold;
+        return false;
+    }
+    landing_.reset();
+    return press([held = control->control](const Button& button) { return &button == held; });
+}
+
+// Off the top of a ladder, onto the floor beside it: to the side where there is ground to stand on, the right if both.
+void Autoplayer::step_off_ladder() {
+    for (const float way : {1.0F, -1.0F}) {
+        const Vec2 beside = feet() + Vec2{way * step_off, 0.5F};
+        const auto floor = engine_.physics().raycast(beside, {0, -1}, 2, LayerMask{layers::ground});
+        if (!floor) continue;
+        landing_ = Spot{floor->point};
+        return;
+    }
+}
+
+// Whether a load has room to go that way before it meets the ground or a wall.
+bool Autoplayer::can_push(const SceneObject* load, float way) const {
+    if (!load) return true;
+    const auto* bulk = load->get_in_children<Collider>();
+    const Rect bounds = bulk ? bulk->bounds() : Rect::around(load->world_position(), {});
+    const Vec2 ahead{way > 0 ? bounds.max.x + room_to_push : bounds.min.x - room_to_push, bounds.center().y};
+    return engine_.physics().overlap_circle(ahead, 0.1F, LayerMask{layers::ground}).empty();
 }
 
 Rigidbody* Autoplayer::body() const {

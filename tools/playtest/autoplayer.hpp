@@ -57,6 +57,8 @@ private:
     void free_itself();
     void walk_the_level(bool grounded);
     bool use_hold_moves();
+    bool can_push(const SceneObject* load, float way) const;
+    void step_off_ladder();
 
     // The player's body, whichever kind it is.
     Rigidbody* body() const;
@@ -83,6 +85,11 @@ private:
     double moved_at_ = 0;
     double tapped_panel_at_ = 0;
     Vec2 last_feet_;
+    std::string held_move_;  // the hold button under its finger
+    bool climbed_ = false;   // whether that is a ladder's
+    double hold_began_at_ = 0;
+    std::string given_up_hold_;
+    double hold_rest_ends_ = 0;
 
     double began_at_;
     bool alive_ = false;
