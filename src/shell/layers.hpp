@@ -15,16 +15,17 @@ inline constexpr int ranged_enemy = 12;
 inline constexpr int prop = 13;  // breakable things
 inline constexpr int hero_shot = 14;
 inline constexpr int enemy_shot = 15;
-inline constexpr int sensor = 16;        // triggers that only the player sets off
-inline constexpr int enemy_sensor = 17;  // triggers and fences that only enemies touch
-inline constexpr int enemy_top = 18;     // the part of an enemy that can be stood on
-inline constexpr int hero_soles = 19;    // what stands on it
-inline constexpr int hollow = 20;        // things that only ring when struck
-inline constexpr int fighter_feet = 21;  // what the fighter stands on and senses triggers with
-inline constexpr int evading = 23;       // a player in a dash or in hiding
-inline constexpr int hazard = 24;        // traps that fall on or are trodden on by the fighter
-inline constexpr int enemy_bulk = 25;    // the breadth of an enemy's body, which only the hero bumps into
-inline constexpr int shielded = 26;      // a player behind a raised shield
+inline constexpr int sensor = 16;          // triggers that only the player sets off
+inline constexpr int enemy_sensor = 17;    // triggers and fences that only enemies touch
+inline constexpr int enemy_top = 18;       // the part of an enemy that can be stood on
+inline constexpr int hero_soles = 19;      // what stands on it
+inline constexpr int hollow = 20;          // things that only ring when struck
+inline constexpr int fighter_feet = 21;    // what the fighter stands on and senses triggers with
+inline constexpr int fighter_bumper = 22;  // the fighter's shoulder: it and enemies cannot walk through each other
+inline constexpr int evading = 23;         // a player in a dash or in hiding
+inline constexpr int hazard = 24;          // traps that fall on or are trodden on by the fighter
+inline constexpr int enemy_bulk = 25;      // the breadth of an enemy's body, which only the hero bumps into
+inline constexpr int shielded = 26;        // a player behind a raised shield
 
 inline constexpr std::pair<std::string_view, int> by_name[] = {
     {"hero", hero},
@@ -42,6 +43,7 @@ inline constexpr std::pair<std::string_view, int> by_name[] = {
     {"hero_soles", hero_soles},
     {"hollow", hollow},
     {"fighter_feet", fighter_feet},
+    {"fighter_bumper", fighter_bumper},
     {"evading", evading},
     {"hazard", hazard},
     {"enemy_bulk", enemy_bulk},
