@@ -65,8 +65,10 @@ StruckPlayer first_player(const std::vector<Collider*>& found) {
     return {};
 }
 
+// A hero's stance is its layer, that of whatever carries its tag; the fighter shares the melee enemies' layer, so there
+// the object must be the fighter itself.
 bool open_to_blows(const SceneObject& player) {
-    if (player.layer == layers::hero) return player.get<Hero_Movement>() != nullptr;
+    if (player.layer == layers::hero) return true;
     return player.layer == layers::fighter && player.get<playermovement>() != nullptr;
 }
 
