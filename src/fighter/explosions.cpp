@@ -3,6 +3,7 @@
 #include "enemies/melee_enemy.hpp"
 #include "enemies/props.hpp"
 #include "enemies/ranged_enemy.hpp"
+#include "fighter/player_movement.hpp"
 #include "heroes/selection.hpp"
 #include "platform/drawing/sprite_renderer.hpp"
 #include "platform/scene/schema.hpp"
@@ -107,6 +108,11 @@ void MISSLE::describe(Schema<MISSLE>& schema) {
 void MISSLE::start() {
     if (ms == "t" && save().get(keys::magic_sword_skill(4))) attackdamage += 3;
     hurt_enemies();
+    // The fighter's own blasts never hurt it; an enemy's hurts it and the enemies in reach alike.
+    if (ms != "f") return;
+    for (playermovement* fighter : victims_within<playermovement>(attackpoint, attackrange, playerlayers)) {
+        fighter->takedamagemohit(float(attackdamage));
+    }
 }
 
 }  // namespace razmgah
