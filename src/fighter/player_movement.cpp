@@ -134,28 +134,6 @@ void playermovement::describe(Schema<playermovement>& schema) {
     schema.field("jump_btn", &playermovement::jump_btn);
     schema.field("climbcanvas", &playermovement::climbcanvas);
     schema.field("imgbltfill", &playermovement::imgbltfill);
-    schema.field("gunsnd", &playermovement::gunsnd);
-    schema.field("gunsndclip", &playermovement::gunsndclip);
-    schema.field("flashsshoty", &playermovement::flashsshoty);
-    schema.field("flashclone", &playermovement::flashclone);
-    schema.field("dynamitonbow", &playermovement::dynamitonbow);
-    schema.field("mine", &playermovement::mine);
-    schema.field("bulletbowSpeed", &playermovement::bulletbowSpeed);
-    schema.field("shotybulletSpeed", &playermovement::shotybulletSpeed);
-    schema.field("mwbulletspeed", &playermovement::mwbulletspeed);
-    schema.field("mwexbulletspeed", &playermovement::mwexbulletspeed);
-    schema.field("fragspeedL", &playermovement::fragspeedL);
-    schema.field("fragspeedH", &playermovement::fragspeedH);
-    schema.field("dmpbulletspeed", &playermovement::dmpbulletspeed);
-    schema.field("pisbulletspeed", &playermovement::pisbulletspeed);
-    schema.field("startbltbow", &playermovement::startbltbow);
-    schema.field("startbltmw", &playermovement::startbltmw);
-    schema.field("startbltrifleshoty", &playermovement::startbltrifleshoty);
-    schema.field("startbltdmp", &playermovement::startbltdmp);
-    schema.field("startbltpis", &playermovement::startbltpis);
-    schema.field("startbltsham", &playermovement::startbltsham);
-    schema.field("counter", &playermovement::counter);
-    schema.field("fragheight", &playermovement::fragheight);
     schema.operation("runandwalk", &playermovement::runandwalk);
     schema.operation("stop", &playermovement::stop);
     schema.operation("CLIMBSTART", &playermovement::CLIMBSTART);
@@ -164,6 +142,7 @@ void playermovement::describe(Schema<playermovement>& schema) {
     schema.operation("Setcanvas", &playermovement::Setcanvas);
     describe_health(schema);
     describe_moves(schema);
+    describe_guns(schema);
 }
 
 bool playermovement::shielded() const {
@@ -177,12 +156,7 @@ void playermovement::start() {
     bloodeffect = scene().find_tagged(tags::blood_effect);
     rage = scene().find_tagged(tags::rage_meter);
     starthealth = save().get(keys::fighter_health);
-    startbltbow = 13;
-    startbltmw = 18;
-    startbltrifleshoty = 7;
-    startbltdmp = 8;
-    startbltpis = 21;
-    startbltsham = 15;
+    fill_magazines();
     regnatehp += 20;
     RegenerateHealth();
     health = starthealth;
@@ -296,7 +270,8 @@ void playermovement::update() {
     read_jump();
     read_joystick();
     read_weapon_buttons();
-    // The fire, mine and grenade buttons, and the magazine's check, come with the guns.
+    read_fire_buttons();
+    check_magazine();
 }
 
 void playermovement::show_health() const {
