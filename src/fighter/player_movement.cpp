@@ -2,6 +2,7 @@
 #include "fighter/player_movement.hpp"
 
 #include "fighter/effect_spawner.hpp"
+#include "fighter/weapon_display.hpp"
 #include "heroes/ground_mover.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -358,9 +359,17 @@ void playermovement::take_in_hand(int hand) {
     backweapon.set_active(hand != secondary);
     set_alpha(weapon1, hand == melee ? 1 : 0);
     set_alpha(weapon1_1, hand == melee ? 1 : 0);
-    // A bow is drawn and put away by its model; the bow's parts come with the weapon display.
+    // A bow is drawn and put away by its model, which stays out.
     if (hand == secondary) weapon2.activate();
-    if (!is_bow(save().get(keys::secondary_weapon)) && hand != secondary) weapon2.deactivate();
+    if (!is_bow(save().get(keys::secondary_weapon))) {
+        if (hand != secondary) weapon2.deactivate();
+    } else if (auto* bow = weapon2.component<weaponshow_ingame>()) {
+        if (hand == secondary) {
+            bow->bowon();
+        } else {
+            bow->bowoff();
+        }
+    }
     fragbase.set_active(hand == grenade);
 }
 
