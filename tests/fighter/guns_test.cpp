@@ -4,6 +4,7 @@
 #include "enemies/enemy.hpp"
 #include "fighter/gun_hud.hpp"
 #include "fighter/player_movement.hpp"
+#include "platform/animation/animator.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/ui.hpp"
@@ -138,6 +139,38 @@ TEST_F(FighterGuns, TheSealCoversTheSpentButton) {
     EXPECT_EQ(fighter().counter, 8);
     tap("Fire1DMP");
     EXPECT_EQ(fighter().counter, 9);
+}
+
+// Only a firearm is aimed: the one aim button shows for the four guns, and takes the stance of the chosen gun's holder
+// for as long as it is held.
+TEST_F(FighterGuns, OnlyAFirearmBringsTheAimButtonWhichTakesTheStanceOfTheGun) {
+    for (const Gun& gun : guns) {
+        SCOPED_TRACE(gun.name);
+        stage_with(gun);
+        const bool firearm =
+            gun.flag.name() != keys::carries_staff.name() && gun.flag.name() != keys::carries_bow.name();
+        EXPECT_EQ(control("Aim").has_value(), firearm);
+    }
+    struct Stance {
+        int gun;
+        const char* holder;
+        const char* state;
+    };
+    for (const auto& [gun, holder, state] : {Stance{0, "GunPistol", "AimPistol"}, Stance{12, "GunShamkhal", "AimRifle"},
+                                             Stance{19, "GunShotgun", "AimRifle"}}) {
+        SCOPED_TRACE(gun);
+        save().set(keys::gun, gun);
+        stage_with(guns[3]);
+        const Vec2 aim = *control("Aim")->touch_point;
+        engine.input().finger_down(1, aim);
+        run(0.3);
+        EXPECT_TRUE(object(holder).active());
+        EXPECT_TRUE(fighter().animator->in_state(state));
+        engine.input().finger_up(1, aim);
+        run(0.3);
+        EXPECT_FALSE(object(holder).active());
+        EXPECT_TRUE(fighter().animator->in_state("Idle"));
+    }
 }
 
 // An enemy's blast hurts the fighter only on a layer that it looks on; the fighter's own never does. Enemies within
