@@ -2,11 +2,13 @@
 
 #include "fighter/effect_spawner.hpp"
 #include "fighter/explosions.hpp"
+#include "fighter/gun_hud.hpp"
 #include "fighter/hold_moves.hpp"
 #include "fighter/hud_links.hpp"
 #include "fighter/player_combat.hpp"
 #include "fighter/player_movement.hpp"
 #include "fighter/projectile.hpp"
+#include "fighter/weapon_display.hpp"
 #include "platform/scene/registry.hpp"
 
 namespace razmgah {
@@ -32,6 +34,17 @@ void register_fighter(Registry& registry) {
     registry.add<MeleeWeaponLook>("MeleeWeaponLook");
     registry.add<bloodeffect>("bloodeffect");
     registry.add<givehealth>("givehealth");
+    registry.add<ammoout>("ammoout");
+    registry.add<guntypeshow>("guntypeshow");
+    registry.add<FRAGSHOW>("FRAGSHOW");
+    registry.add<GunLoad>("GunLoad");
+    registry.add<GunRespawn>("GunRespawn");
+    registry.add<GunAN>("GunAN");
+    registry.add<weaponoff>("weaponoff");
+    registry.add<WEAPONSHOW_CANVAS>("WEAPONSHOW_CANVAS");
+    registry.add<weaponshow_ingame>("weaponshow_ingame");
+    registry.add<effect_weapon>("effect_weapon");
+    registry.add<laserdmg>("laserdmg");
 }
 
 }  // namespace razmgah

@@ -109,6 +109,7 @@ void MISSLE::start() {
     if (ms == "t" && save().get(keys::magic_sword_skill(4))) attackdamage += 3;
     const auto fighters = each_victim_within<playermovement>(attackpoint, attackrange, playerlayers);
     hurt_enemies();
+    // The fighter's own blasts never hurt it; an enemy's hurts it and the enemies in reach alike.
     if (ms != "f") return;
     for (playermovement* fighter : fighters) fighter->takedamagemohit(float(attackdamage));
 }

@@ -32,10 +32,16 @@ public:
     void aimrifleshotyoff() { aim_off("AIMOFFRS"); }
     void onlywalk();
     void onlywalkOFF();
+    // The one aim button: the stance of the holder that shows the chosen gun.
+    void aim();
+    void aimoff();
+
+    void start() override;
 
     Ref<SceneObject> player;
     Ref<SceneObject> playergun;  // the fighter's gun holder
     Ref<SceneObject> gun;        // the gun shown while aiming
+    Ref<SceneObject> aimbutton;  // shown only while a firearm is carried, since only a firearm is aimed
 
 private:
     void find_all();

@@ -2,6 +2,7 @@
 #include "fighter/player_movement.hpp"
 
 #include "fighter/effect_spawner.hpp"
+#include "fighter/weapon_display.hpp"
 #include "heroes/ground_mover.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -144,28 +145,6 @@ void playermovement::describe(Schema<playermovement>& schema) {
     schema.field("jump_btn", &playermovement::jump_btn);
     schema.field("climbcanvas", &playermovement::climbcanvas);
     schema.field("imgbltfill", &playermovement::imgbltfill);
-    schema.field("gunsnd", &playermovement::gunsnd);
-    schema.field("gunsndclip", &playermovement::gunsndclip);
-    schema.field("flashsshoty", &playermovement::flashsshoty);
-    schema.field("flashclone", &playermovement::flashclone);
-    schema.field("dynamitonbow", &playermovement::dynamitonbow);
-    schema.field("mine", &playermovement::mine);
-    schema.field("bulletbowSpeed", &playermovement::bulletbowSpeed);
-    schema.field("shotybulletSpeed", &playermovement::shotybulletSpeed);
-    schema.field("mwbulletspeed", &playermovement::mwbulletspeed);
-    schema.field("mwexbulletspeed", &playermovement::mwexbulletspeed);
-    schema.field("fragspeedL", &playermovement::fragspeedL);
-    schema.field("fragspeedH", &playermovement::fragspeedH);
-    schema.field("dmpbulletspeed", &playermovement::dmpbulletspeed);
-    schema.field("pisbulletspeed", &playermovement::pisbulletspeed);
-    schema.field("startbltbow", &playermovement::startbltbow);
-    schema.field("startbltmw", &playermovement::startbltmw);
-    schema.field("startbltrifleshoty", &playermovement::startbltrifleshoty);
-    schema.field("startbltdmp", &playermovement::startbltdmp);
-    schema.field("startbltpis", &playermovement::startbltpis);
-    schema.field("startbltsham", &playermovement::startbltsham);
-    schema.field("counter", &playermovement::counter);
-    schema.field("fragheight", &playermovement::fragheight);
     schema.operation("runandwalk", &playermovement::runandwalk);
     schema.operation("stop", &playermovement::stop);
     schema.operation("CLIMBSTART", &playermovement::CLIMBSTART);
@@ -174,6 +153,7 @@ void playermovement::describe(Schema<playermovement>& schema) {
     schema.operation("Setcanvas", &playermovement::Setcanvas);
     describe_health(schema);
     describe_moves(schema);
+    describe_guns(schema);
 }
 
 bool playermovement::shielded() const {
@@ -187,12 +167,7 @@ void playermovement::start() {
     bloodeffect = scene().find_tagged(tags::blood_effect);
     rage = scene().find_tagged(tags::rage_meter);
     starthealth = save().get(keys::fighter_health);
-    startbltbow = 13;
-    startbltmw = 18;
-    startbltrifleshoty = 7;
-    startbltdmp = 8;
-    startbltpis = 21;
-    startbltsham = 15;
+    fill_magazines();
     regnatehp += 20;
     RegenerateHealth();
     health = starthealth;
@@ -304,7 +279,8 @@ void playermovement::update() {
     read_jump();
     read_joystick();
     read_weapon_buttons();
-    // The fire, mine and grenade buttons, and the magazine's check, come with the guns.
+    read_fire_buttons();
+    check_magazine();
 }
 
 void playermovement::show_health() const {
@@ -391,9 +367,17 @@ void playermovement::take_in_hand(int hand) {
     backweapon.set_active(hand != secondary);
     set_alpha(weapon1, hand == melee ? 1 : 0);
     set_alpha(weapon1_1, hand == melee ? 1 : 0);
-    // A bow is drawn and put away by its model; the bow's parts come with the weapon display.
+    // A bow is drawn and put away by its model, which stays out.
     if (hand == secondary) weapon2.activate();
-    if (!is_bow(save().get(keys::secondary_weapon)) && hand != secondary) weapon2.deactivate();
+    if (!is_bow(save().get(keys::secondary_weapon))) {
+        if (hand != secondary) weapon2.deactivate();
+    } else if (auto* bow = weapon2.component<weaponshow_ingame>()) {
+        if (hand == secondary) {
+            bow->bowon();
+        } else {
+            bow->bowoff();
+        }
+    }
     fragbase.set_active(hand == grenade);
 }
 

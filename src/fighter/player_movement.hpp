@@ -118,25 +118,49 @@ public:
     int shield_dmg_take = 0;        // and those left
     Ref<SceneObject> shieldhealth;  // the shield's bar
 
-    // Guns, grenades and mines
+    // Guns, grenades and mines (player_guns.cpp)
+    void Fire();               // one shot of the carried class
+    void FireEX();             // one special shot
+    void SlowAfterFire();      // the standstill after a shot
+    void FireFRAG();           // throws the chosen grenade, by `fragheight`
+    void SlowAfterFrag();      // the standstill after a throw or a mine
+    float magazine() const;    // of the carried class; 0 with no gun class
+    bool out_of_ammo() const;  // the carried class's magazine is spent
+
     Ref<AudioSource> gunsnd;
-    std::vector<Sound> gunsndclip;
-    Ref<SceneObject> flashsshoty, flashclone, dynamitonbow, mine;
+    std::vector<Sound> gunsndclip;  // by the table in player_guns.cpp
+    Template flashsshoty;           // the muzzle flash
+    Ref<SceneObject> flashclone;    // the last one made
+    Ref<SceneObject> dynamitonbow;  // shown on the bow for its special shot
+    Template mine;
     float bulletbowSpeed = 1100, shotybulletSpeed = 1800, mwbulletspeed = 875, mwexbulletspeed = 0;
     float fragspeedL = 500, fragspeedH = 850, dmpbulletspeed = 2100, pisbulletspeed = 1850;
+    // The shots: normal, the magic woods' by "weapon2" 0 to 3, the royal arrow of bow 7, and the special ones.
+    Template shotybullet, dmpbullet, shambullet, pisbullet, mwbullet0, mwbullet1, mwbullet2, mwbullet3;
+    Template bowbullet, bowbulletroyal, shotybulletex, dmpbulletex, shambulletex, mwbulletex, bowbullet1;
+    // The muzzles: the shotgun's four pellets, the long guns' barrel (and every flash but the pistol's), the pistol,
+    // the magic wood and the bow. A muzzle's up axis points back, against the shot's flight.
+    Ref<SceneObject> barrel3, barrel4, barrel5, barrel6, barrel7, barrelpis1, barrel1mw, barrel0bow;
     // Magazines, filled at the start.
     float startbltbow = 0, startbltmw = 0, startbltrifleshoty = 0, startbltdmp = 0, startbltpis = 0, startbltsham = 0;
-    int counter = 0;     // shots fired
-    int fragheight = 0;  // 1 for a light throw, 2 for a heavy one
+    int counter = 0;                            // shots fired since the scene started
+    Template fragfire0, fragpois0;              // the fire and the poison grenade
+    Ref<SceneObject> barrelfrag1, barrelfrag2;  // where the light and the heavy throw leave
+    Ref<SceneObject> barrelmine;                // where mines are laid
+    int fragheight = 0;                         // 1 for a light throw, 2 for a heavy one, else none
 
 private:
     static void describe_health(Schema<playermovement>& schema);
     static void describe_moves(Schema<playermovement>& schema);
+    static void describe_guns(Schema<playermovement>& schema);
 
     bool shielded() const;
     void read_joystick();
     void read_jump();
     void read_weapon_buttons();
+    void read_fire_buttons();
+    void check_magazine();
+    void fill_magazines();
     void take_in_hand(int which);
     bool big_gun_stance() const;
     void apply_melee_machine();
@@ -154,6 +178,11 @@ private:
     TimedRoutine RegenerateHealth();
     TimedRoutine KNOCKBACKRESET();
     TimedRoutine Tagback();
+    TimedRoutine LATESHOT();
+    TimedRoutine LATESHOTEXPLOSION();
+    TimedRoutine slow(float delay);
+    TimedRoutine LATEFRAG();
+    TimedRoutine slowfrag();
 
     bool hud_bound_ = false;
     bool has_died_ = false;

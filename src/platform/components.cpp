@@ -46,6 +46,7 @@ void register_platform(Registry& registry) {
 
     registry.add<Animator>("Animator");
     registry.add<Rig>("Rig");
+    registry.add<RigPiece>("RigPiece");
 
     registry.add<AudioSource>("AudioSource");
 

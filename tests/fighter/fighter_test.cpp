@@ -1,12 +1,12 @@
+#include "shell/keys/fighter.hpp"
 #include "fighter/player_movement.hpp"
 #include "heroes/buttons.hpp"
-#include "platform/input/input.hpp"
 #include "platform/engine.hpp"
+#include "platform/input/input.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
 #include "shell/first_run.hpp"
-#include "shell/keys/fighter.hpp"
 #include "shell/keys/gear.hpp"
 #include "shell/keys/statistics.hpp"
 #include "shell/keys/weapons.hpp"
@@ -56,9 +56,9 @@ TEST_F(Fighter, TheJoystickRunsWalksOrLeavesItStillByHowFarItIsPushed) {
         float push;
         bool runs, walks;
     };
-    for (const auto& [amount, runs, walks] : {Case{0.4F, true, false}, Case{-0.4F, true, false},
-                                              Case{0.39995F, false, false}, Case{0.3999F, false, true},
-                                              Case{0.0009F, false, false}}) {
+    for (const auto& [amount, runs, walks] :
+         {Case{0.4F, true, false}, Case{-0.4F, true, false}, Case{0.39995F, false, false}, Case{0.3999F, false, true},
+          Case{0.0009F, false, false}}) {
         SCOPED_TRACE(amount);
         const float before = x();
         push(amount, 0.6);
@@ -113,8 +113,8 @@ TEST_F(Fighter, TheEndOfARageTakesBackOnlyWhatItStillHolds) {
         void (playermovement::*call)();
         float after;
     };
-    for (const auto& [between, call, after] : {Case{"stop", &playermovement::stop, 0},
-                                               Case{"reload", &playermovement::runandwalk, base}}) {
+    for (const auto& [between, call, after] :
+         {Case{"stop", &playermovement::stop, 0}, Case{"reload", &playermovement::runandwalk, base}}) {
         SCOPED_TRACE(between);
         fighter().runandwalk();
         fighter().RAGEON();
@@ -164,8 +164,8 @@ class FighterFirstRun : public Stage {};
 
 TEST_F(FighterFirstRun, AFreshSaveGivesTheFighterItsBasesAndItsFirstWeapons) {
     stage("[{firsttime: {}}]");
-    for (const FloatKey& key : {keys::fighter_health, keys::fighter_speed, keys::fighter_skill_health,
-                                keys::fighter_skill_speed}) {
+    for (const FloatKey& key :
+         {keys::fighter_health, keys::fighter_speed, keys::fighter_skill_health, keys::fighter_skill_speed}) {
         EXPECT_EQ(save().get(key), 100) << key.name();
     }
     EXPECT_EQ(save().get(keys::fighter_walk_speed), 50);

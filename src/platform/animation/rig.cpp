@@ -2,6 +2,8 @@
 
 #include "platform/animation/animations.hpp"
 #include "platform/drawing/art.hpp"
+#include "platform/drawing/painter.hpp"
+#include "platform/drawing/sprite_renderer.hpp"
 #include "platform/engine.hpp"
 #include "platform/scene/schema.hpp"
 
@@ -74,6 +76,17 @@ std::optional<Rect> Rig::extent(std::span<const std::string> slot_names) {
     return covered;
 }
 
+std::optional<Affine> Rig::slot_frame(std::string_view name) {
+    if (!skeleton) return std::nullopt;
+    for (std::size_t i = 0; i < skeleton->slots.size(); ++i) {
+        if (skeleton->slots[i].name != name) continue;
+        work_out_pose();
+        skeleton->place_bones(pose_, bones_);
+        return pixels_to_units * bones_[skeleton->slots[i].bone] * units_to_pixels;
+    }
+    return std::nullopt;
+}
+
 void Rig::play(std::shared_ptr<const Clip> clip, float fade) {
     if (clip->skeleton != skeleton) {
         throw ContentError("the rig \"" + object().name() + "\" is given a clip for the skeleton \"" +
@@ -116,6 +129,41 @@ void Rig::draw(Painter& painter, const Affine& place) {
         painter.sprite(dressed.sprite, place * bones_[where.bone],
                        {color * dressed.tint * where.shade, recolouring, flash});
     }
+}
+
+void RigPiece::describe(Schema<RigPiece>& schema) {
+    schema.field("rig", &RigPiece::rig);
+    schema.field("slot", &RigPiece::slot);
+    schema.field("follow", &RigPiece::follow);
+}
+
+Rig::Slot* RigPiece::dressed() {
+    return rig ? rig->slot(slot) : nullptr;
+}
+
+void RigPiece::start() {
+    if (auto* own = object().get<SpriteRenderer>()) own->set_enabled(false);
+}
+
+void RigPiece::late_update() {
+    Rig::Slot* place = dressed();
+    const auto* own = object().get<SpriteRenderer>();
+    if (place && own) *place = {own->sprite, own->material, own->color};
+    if (!follow || !rig) return;
+    const auto frame = rig->slot_frame(slot);
+    if (!frame) return;
+    const SceneObject* parent = object().parent();
+    const Affine above = parent ? parent->world_transform().inverse() : Affine{};
+    const Affine local = above * rig->object().world_transform() * *frame;
+    object().position = local.origin;
+    object().scale = {std::copysign(length(local.x_axis), local.determinant()), length(local.y_axis)};
+    object().rotation = degrees(std::atan2(-local.y_axis.x, local.y_axis.y));
+}
+
+void RigPiece::on_disable() {
+    Rig::Slot* place = dressed();
+    const auto* own = object().get<SpriteRenderer>();
+    if (place && own && place->sprite == own->sprite) *place = {};
 }
 
 }  // namespace razmgah

@@ -39,6 +39,9 @@ public:
     Vec2 joint(const std::string& bone);
     // What the pictures in these slots cover now, in the figure's pixels. None if none of them is dressed.
     std::optional<Rect> extent(std::span<const std::string> slot_names);
+    // Where the bone of that slot is now, as a frame in the rig's own object: its origin at the joint, its axes those
+    // of the bone with y up, one unit long. None if there is no such slot.
+    std::optional<Affine> slot_frame(std::string_view name);
 
     // The Animator's side. The pose is only worked out when it is looked at.
     void play(std::shared_ptr<const Clip> clip, float fade);
@@ -61,6 +64,25 @@ private:
     float fade_left_ = 0;
     Pose pose_, previous_pose_;
     std::vector<Affine> bones_;
+};
+
+// Dresses one slot of a rig with the sprite of its own object's SpriteRenderer while the object is active, so that
+// what a figure holds or wears can be switched on and off, recoloured or changed like any sprite, and still be drawn
+// in its place among the figure's pieces and moved by its bones. The SpriteRenderer itself is then not drawn.
+class RigPiece : public Component {
+public:
+    static void describe(Schema<RigPiece>& schema);
+
+    void start() override;
+    void late_update() override;
+    void on_disable() override;
+
+    Ref<Rig> rig;
+    std::string slot;
+    bool follow = true;  // the object moves with the slot's bone, and so do its children (a muzzle, a glow)
+
+private:
+    Rig::Slot* dressed();
 };
 
 }  // namespace razmgah

@@ -1,0 +1,226 @@
+// The fighter's guns, bow and magic wood: the magazine that runs out, the seal over the spent button, the blasts of
+// missiles, and the shots and grenades that clear away after themselves.
+
+#include "enemies/enemy.hpp"
+#include "fighter/gun_hud.hpp"
+#include "fighter/player_movement.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/input/input.hpp"
+#include "platform/ui/controls.hpp"
+#include "platform/ui/ui.hpp"
+#include "shell/keys/fighter.hpp"
+#include "shell/keys/statistics.hpp"
+#include "shell/keys/weapons.hpp"
+#include "support/stage.hpp"
+
+namespace razmgah {
+namespace {
+
+// The six secondary classes: the flag, the "weapon2" that goes with it, the fire button, the magazine and its counter.
+struct Gun {
+    const char* name;
+    FlagKey flag;
+    int weapon;
+    const char* button;
+    int magazine;
+    IntKey shots;
+};
+const Gun guns[] = {
+    {"shotgun", keys::carries_shotgun, 8, "Fire1", 7, keys::shotgun_shots},
+    {"dmp gun", keys::carries_blunderbuss, 9, "Fire1DMP", 8, keys::blunderbuss_shots},
+    {"shamkhal", keys::carries_musket, 11, "Fire1SHAM", 15, keys::musket_shots},
+    {"pistol", keys::carries_pistol, 10, "Fire1PIS", 21, keys::pistol_shots},
+    {"magic wood", keys::carries_staff, 1, "Fire1mw", 18, keys::staff_shots},
+    {"bow", keys::carries_bow, 5, "Fire1bow", 13, keys::bow_shots},
+};
+
+class FighterGuns : public Stage {
+protected:
+    // The fighter with its HUD on a long floor, carrying only that gun, with its secondary weapon in hand.
+    void stage_with(const Gun& carried) {
+        engine.screen_size = {1280, 720};
+        save().set(keys::fighter_health, 100.0F);
+        save().set(keys::fighter_speed, 100.0F);
+        for (const Gun& gun : guns) save().set(gun.flag, gun.flag.name() == carried.flag.name());
+        save().set(keys::secondary_weapon, carried.weapon);
+        save().set(keys::shots, 0);
+        stage(R"([{use: fighter}, {use: fighter_hud},
+                  {name: Floor, tag: GR, layer: ground, at: [0, -1], BoxCollider: {size: [400, 2]}}])");
+        run(1.2);
+        tap("WEP2");
+    }
+
+    playermovement& fighter() const { return the<playermovement>(); }
+
+    std::optional<ControlInfo> control(std::string_view name) const {
+        for (const ControlInfo& found : engine.ui().controls()) {
+            if (found.name == name && found.control->object().active()) return found;
+        }
+        return std::nullopt;
+    }
+
+    // A finger on the button, where a finger can reach it; false if none can.
+    bool tap(std::string_view name) {
+        const auto button = control(name);
+        if (!button || !button->touch_point) return false;
+        engine.input().finger_down(1, *button->touch_point);
+        run_frames(1);
+        engine.input().finger_up(1, *button->touch_point);
+        run_frames(1);
+        return true;
+    }
+
+    int objects() const {
+        int count = 0;
+        scene().root().visit([&count](SceneObject& /*object*/) { ++count; });
+        return count;
+    }
+};
+
+// Each press of a class's fire button uses one shot of its magazine; the last lays the seal over the button, and no
+// press after it fires, even from the edge of the button that the seal leaves free.
+TEST_F(FighterGuns, EachMagazineRunsOutAtItsSizeAndThenFiresNoMore) {
+    for (const Gun& gun : guns) {
+        SCOPED_TRACE(gun.name);
+        stage_with(gun);
+        EXPECT_EQ(fighter().magazine(), float(gun.magazine));
+        for (int press = 1; press <= gun.magazine; ++press) {
+            EXPECT_EQ(the<ammoout>().a, 0) << press;
+            ASSERT_TRUE(tap(gun.button)) << press;
+            run(0.05);
+        }
+        EXPECT_EQ(fighter().counter, gun.magazine);
+        EXPECT_EQ(the<ammoout>().a, 1);
+        run(0.2);
+        for (int press = 0; press < 3; ++press) {
+            ASSERT_TRUE(tap(gun.button));
+            run(0.05);
+        }
+        run(1);
+        EXPECT_EQ(fighter().counter, gun.magazine);
+        EXPECT_EQ(save().get(gun.shots), gun.magazine);
+        EXPECT_EQ(save().get(keys::shots), gun.magazine);
+    }
+}
+
+// Ammunition bought before the magazine is spent is fired too: the stop is the magazine, not an exact count.
+TEST_F(FighterGuns, AMagazineRaisedBeforeItIsSpentLastsLonger) {
+    stage_with(guns[5]);
+    for (int press = 0; press < 10; ++press) tap("Fire1bow");
+    fighter().startbltbow += 3;
+    for (int press = 0; press < 6; ++press) {
+        EXPECT_EQ(the<ammoout>().a, 0) << press;
+        tap("Fire1bow");
+    }
+    EXPECT_EQ(the<ammoout>().a, 1);
+    EXPECT_EQ(fighter().counter, 16);
+    run(1);
+    EXPECT_EQ(save().get(keys::bow_shots), 16);
+}
+
+// The seal lies on the fire button's face and takes the touches that land on it; only the button's edge is left.
+TEST_F(FighterGuns, TheSealCoversTheSpentButton) {
+    stage_with(guns[1]);
+    const ControlInfo fresh = *control("Fire1DMP");
+    ASSERT_EQ(fresh.touch_point, fresh.rect.center());
+    for (int press = 0; press < 8; ++press) tap("Fire1DMP");
+    ASSERT_EQ(the<ammoout>().a, 1);
+    run(0.2);
+    const ControlInfo spent = *control("Fire1DMP");
+    ASSERT_TRUE(spent.touch_point);
+    EXPECT_NE(*spent.touch_point, spent.rect.center());
+
+    // With shots to spare, a finger on the seal fires nothing and one on the edge fires.
+    fighter().startbltdmp += 3;
+    engine.input().finger_down(2, spent.rect.center());
+    run_frames(1);
+    engine.input().finger_up(2, spent.rect.center());
+    run_frames(1);
+    EXPECT_EQ(fighter().counter, 8);
+    tap("Fire1DMP");
+    EXPECT_EQ(fighter().counter, 9);
+}
+
+// Only a firearm is aimed: the one aim button shows for the four guns, and takes the stance of the chosen gun's holder
+// for as long as it is held.
+TEST_F(FighterGuns, OnlyAFirearmBringsTheAimButtonWhichTakesTheStanceOfTheGun) {
+    for (const Gun& gun : guns) {
+        SCOPED_TRACE(gun.name);
+        stage_with(gun);
+        const bool firearm =
+            gun.flag.name() != keys::carries_staff.name() && gun.flag.name() != keys::carries_bow.name();
+        EXPECT_EQ(control("Aim").has_value(), firearm);
+    }
+    struct Stance {
+        int gun;
+        const char* holder;
+        const char* state;
+    };
+    for (const auto& [gun, holder, state] : {Stance{0, "GunPistol", "AimPistol"}, Stance{12, "GunShamkhal", "AimRifle"},
+                                             Stance{19, "GunShotgun", "AimRifle"}}) {
+        SCOPED_TRACE(gun);
+        save().set(keys::gun, gun);
+        stage_with(guns[3]);
+        const Vec2 aim = *control("Aim")->touch_point;
+        engine.input().finger_down(1, aim);
+        run(0.3);
+        EXPECT_TRUE(object(holder).active());
+        EXPECT_TRUE(fighter().animator->in_state(state));
+        engine.input().finger_up(1, aim);
+        run(0.3);
+        EXPECT_FALSE(object(holder).active());
+        EXPECT_TRUE(fighter().animator->in_state("Idle"));
+    }
+}
+
+// An enemy's blast hurts the fighter only on a layer that it looks on; the fighter's own never does. Enemies within
+// reach are hurt by both.
+TEST_F(FighterGuns, AMissileBlastHurtsTheFighterOnlyWhenItIsAnEnemysAndLooksOnItsLayer) {
+    struct Case {
+        const char* ms;
+        const char* playerlayers;
+        bool hurts_fighter;
+    };
+    int made = 0;
+    for (const auto& [ms, playerlayers, hurts_fighter] :
+         {Case{"f", "[PLAYER]", true}, Case{"f", "[hero]", false}, Case{"t", "[PLAYER]", false}}) {
+        SCOPED_TRACE(testing::Message() << ms << " " << playerlayers);
+        const std::string blast = "blast_" + std::to_string(++made);
+        stage_with(guns[1]);
+        auto& enemy = spawn("goblin", {1.5F, 0});
+        run(0.2);
+        const float fighter_health = fighter().health;
+        const float enemy_health = enemy.get<Enemy>()->health;
+        add_templates(blast + ": {MISSLE: {ms: " + ms + ", attackpoint: ., attackrange: 3, attackdamage: 10, " +
+                      "enemylayers: [enemy], enemyarrowlayers: [ranged_enemy], playerlayers: " + playerlayers + "}}");
+        spawn(blast, {0.5F, 1});
+        run_frames(1);
+        EXPECT_EQ(fighter().health, hurts_fighter ? fighter_health - 10 : fighter_health);
+        EXPECT_EQ(enemy.get<Enemy>()->health, enemy_health - 10);
+    }
+}
+
+// A hundred volleys and throws, and once they have all ended the scene holds what it held before.
+TEST_F(FighterGuns, ShotsAndGrenadesLeaveNothingBehind) {
+    stage_with(guns[0]);
+    save().set(keys::grenade_kind, keys::fire_grenade);
+    fighter().startbltrifleshoty = 1000;
+    run(3);
+    const int before = objects();
+    for (int volley = 0; volley < 100; ++volley) {
+        tap("Fire1");
+        if (volley % 10 == 0) {
+            tap("WEPF");
+            tap("FireFragL");
+            tap("WEP2");
+        }
+    }
+    EXPECT_EQ(save().get(keys::shotgun_shots), 100);
+    EXPECT_EQ(save().get(keys::grenades_thrown), 10);
+    EXPECT_GT(objects(), before + 100);
+    run(4);
+    EXPECT_EQ(objects(), before);
+}
+
+}  // namespace
+}  // namespace razmgah
