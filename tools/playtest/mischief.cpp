@@ -20,7 +20,7 @@ namespace razmgah::playtest {
 namespace {
 
 // One of these is in reach whenever nothing lies over the menu or the fight.
-const Names home_controls = {"Battle", "Light"};
+const Names home_controls = {"Battle", "Light", "Fire2"};  // the menu, a hero's HUD, the fighter's
 constexpr int tries_to_get_back = 200;
 constexpr int frames_to_load = 300;
 
