@@ -1,18 +1,21 @@
+#include "shell/keys/fighter.hpp"
 #include "fighter/player_movement.hpp"
 #include "heroes/buttons.hpp"
-#include "platform/input/input.hpp"
 #include "platform/engine.hpp"
+#include "platform/input/input.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
 #include "shell/first_run.hpp"
-#include "shell/keys/fighter.hpp"
+#include "shell/game_over.hpp"
 #include "shell/keys/gear.hpp"
 #include "shell/keys/statistics.hpp"
 #include "shell/keys/weapons.hpp"
 #include "shell/layers.hpp"
 #include "shell/tags.hpp"
 #include "support/stage.hpp"
+#include "world/scripted_scenes.hpp"
+#include "world/timers.hpp"
 
 namespace razmgah {
 namespace {
@@ -56,9 +59,9 @@ TEST_F(Fighter, TheJoystickRunsWalksOrLeavesItStillByHowFarItIsPushed) {
         float push;
         bool runs, walks;
     };
-    for (const auto& [amount, runs, walks] : {Case{0.4F, true, false}, Case{-0.4F, true, false},
-                                              Case{0.39995F, false, false}, Case{0.3999F, false, true},
-                                              Case{0.0009F, false, false}}) {
+    for (const auto& [amount, runs, walks] :
+         {Case{0.4F, true, false}, Case{-0.4F, true, false}, Case{0.39995F, false, false}, Case{0.3999F, false, true},
+          Case{0.0009F, false, false}}) {
         SCOPED_TRACE(amount);
         const float before = x();
         push(amount, 0.6);
@@ -113,8 +116,8 @@ TEST_F(Fighter, TheEndOfARageTakesBackOnlyWhatItStillHolds) {
         void (playermovement::*call)();
         float after;
     };
-    for (const auto& [between, call, after] : {Case{"stop", &playermovement::stop, 0},
-                                               Case{"reload", &playermovement::runandwalk, base}}) {
+    for (const auto& [between, call, after] :
+         {Case{"stop", &playermovement::stop, 0}, Case{"reload", &playermovement::runandwalk, base}}) {
         SCOPED_TRACE(between);
         fighter().runandwalk();
         fighter().RAGEON();
@@ -148,6 +151,41 @@ TEST_F(Fighter, IsBackOnItsOwnLayerAfterItsShieldWhetherLoweredOrBroken) {
     EXPECT_EQ(fighter().object().layer, layers::fighter);
 }
 
+// What the clips and events of a scene call to stop, release and slow the fighter, and the blood splash that puts
+// itself away and arms the next.
+TEST_F(Fighter, ScenesStopReleaseAndSlowItAndTheBloodSplashArmsTheNext) {
+    stage(R"([{name: Hand, Thumb: {}}, {use: fighter},
+              {name: Floor, tag: GR, layer: ground, at: [0, -1], BoxCollider: {size: [400, 2]}},
+              {name: Script, gamemanager: {}, littlemove: {}},
+              {name: Blood, bloodeffect: {EFFECT: f}},
+              {name: Splash, disable: {bldeffect: t, sec: 1, a: .}}])");
+    run(0.5);
+    const float run_speed = fighter().runspeed;
+    ASSERT_GT(run_speed, 0);
+    auto& manager = the<gamemanager>();
+    auto& script = the<littlemove>();
+    script.PLAYER = nullptr;
+
+    manager.PLSTOP();
+    EXPECT_EQ(manager.player.get(), &fighter().object());
+    EXPECT_EQ(fighter().runspeed, 0);
+    EXPECT_EQ(fighter().walkspeed, 0);
+    manager.PLMOVE();
+    EXPECT_EQ(fighter().runspeed, run_speed);
+
+    script.WalkOnly();
+    EXPECT_EQ(fighter().walkonly, "t");
+    EXPECT_EQ(script.PLAYER.get(), &fighter().object());
+    script.WalkOnly_OFF();
+    EXPECT_EQ(fighter().walkonly, "f");
+
+    // The splash was shown half a second ago; half a second on it goes, and the next may come.
+    EXPECT_EQ(the<bloodeffect>().EFFECT, "f");
+    run(0.6);
+    EXPECT_FALSE(object("Splash").active());
+    EXPECT_EQ(the<bloodeffect>().EFFECT, "t");
+}
+
 TEST_F(Fighter, ADashCarriesItOutOfReachForASecond) {
     const float before = x();
     fighter().DASHR();
@@ -164,8 +202,8 @@ class FighterFirstRun : public Stage {};
 
 TEST_F(FighterFirstRun, AFreshSaveGivesTheFighterItsBasesAndItsFirstWeapons) {
     stage("[{firsttime: {}}]");
-    for (const FloatKey& key : {keys::fighter_health, keys::fighter_speed, keys::fighter_skill_health,
-                                keys::fighter_skill_speed}) {
+    for (const FloatKey& key :
+         {keys::fighter_health, keys::fighter_speed, keys::fighter_skill_health, keys::fighter_skill_speed}) {
         EXPECT_EQ(save().get(key), 100) << key.name();
     }
     EXPECT_EQ(save().get(keys::fighter_walk_speed), 50);
