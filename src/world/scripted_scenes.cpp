@@ -37,12 +37,10 @@ void littlemove::DISPL() {
     PLAYER.deactivate();
 }
 
-void littlemove::WalkOnly() {
-    if (auto* fighter = scene().find_tagged<playermovement>(tags::player)) fighter->walkonly = "t";
-}
-
-void littlemove::WalkOnly_OFF() {
-    if (auto* fighter = scene().find_tagged<playermovement>(tags::player)) fighter->walkonly = "f";
+void littlemove::set_walk_only(std::string_view walk_only) {
+    // The player found is the one that teleport() and ACTIVEPL() then move and show.
+    if (SceneObject* found = scene().find_tagged(tags::player)) PLAYER = found;
+    if (auto* fighter = PLAYER.component<playermovement>()) fighter->walkonly = walk_only;
 }
 
 void vcamswitcher::describe(Schema<vcamswitcher>& schema) {

@@ -19,11 +19,14 @@ public:
     void ACTIVEPL() { PLAYER.activate(); }
     void TeleportchangeX(float x) { left = x; }
     void TeleportchangeY(float y) { right = y; }
-    void WalkOnly();      // the fighter only walks, however far the joystick is pushed
-    void WalkOnly_OFF();  // and runs again
+    void WalkOnly() { set_walk_only("t"); }      // the fighter only walks, however far the joystick is pushed
+    void WalkOnly_OFF() { set_walk_only("f"); }  // and runs again
 
     Ref<SceneObject> PLAYER;
     float left = 0, right = 0;  // the x and the y to teleport to
+
+private:
+    void set_walk_only(std::string_view walk_only);
 };
 
 // Hands the priority of 1 from one of three virtual cameras to another.

@@ -7,12 +7,15 @@
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
 #include "shell/first_run.hpp"
+#include "shell/game_over.hpp"
 #include "shell/keys/gear.hpp"
 #include "shell/keys/statistics.hpp"
 #include "shell/keys/weapons.hpp"
 #include "shell/layers.hpp"
 #include "shell/tags.hpp"
 #include "support/stage.hpp"
+#include "world/scripted_scenes.hpp"
+#include "world/timers.hpp"
 
 namespace razmgah {
 namespace {
@@ -146,6 +149,41 @@ TEST_F(Fighter, IsBackOnItsOwnLayerAfterItsShieldWhetherLoweredOrBroken) {
     button.Shield_DMG();
     EXPECT_EQ(fighter().shield_dmg_take, 0);
     EXPECT_EQ(fighter().object().layer, layers::fighter);
+}
+
+// What the clips and events of a scene call to stop, release and slow the fighter, and the blood splash that puts
+// itself away and arms the next.
+TEST_F(Fighter, ScenesStopReleaseAndSlowItAndTheBloodSplashArmsTheNext) {
+    stage(R"([{name: Hand, Thumb: {}}, {use: fighter},
+              {name: Floor, tag: GR, layer: ground, at: [0, -1], BoxCollider: {size: [400, 2]}},
+              {name: Script, gamemanager: {}, littlemove: {}},
+              {name: Blood, bloodeffect: {EFFECT: f}},
+              {name: Splash, disable: {bldeffect: t, sec: 1, a: .}}])");
+    run(0.5);
+    const float run_speed = fighter().runspeed;
+    ASSERT_GT(run_speed, 0);
+    auto& manager = the<gamemanager>();
+    auto& script = the<littlemove>();
+    script.PLAYER = nullptr;
+
+    manager.PLSTOP();
+    EXPECT_EQ(manager.player.get(), &fighter().object());
+    EXPECT_EQ(fighter().runspeed, 0);
+    EXPECT_EQ(fighter().walkspeed, 0);
+    manager.PLMOVE();
+    EXPECT_EQ(fighter().runspeed, run_speed);
+
+    script.WalkOnly();
+    EXPECT_EQ(fighter().walkonly, "t");
+    EXPECT_EQ(script.PLAYER.get(), &fighter().object());
+    script.WalkOnly_OFF();
+    EXPECT_EQ(fighter().walkonly, "f");
+
+    // The splash was shown half a second ago; half a second on it goes, and the next may come.
+    EXPECT_EQ(the<bloodeffect>().EFFECT, "f");
+    run(0.6);
+    EXPECT_FALSE(object("Splash").active());
+    EXPECT_EQ(the<bloodeffect>().EFFECT, "t");
 }
 
 TEST_F(Fighter, ADashCarriesItOutOfReachForASecond) {

@@ -60,26 +60,52 @@ TEST_F(LevelHazards, AFixedTrapStrikesHalfASecondAfterItIsTouchedAndThenEverySec
     fighter.object().position = {5, 0};
     run(3);
     EXPECT_EQ(fighter.health, 70);
+
+    // The clip's strike comes at once, armed or not.
+    fighter.object().position = {};
+    auto& spike = the<enemytrap_sabet>();
+    spike.attacktime = "t";
+    spike.ATTAKFORTRAP();
+    EXPECT_EQ(fighter.health, 60);
 }
 
-TEST_F(LevelHazards, AFallingTrapHurtsOnlyWhenItLandsOnTheFighterAndBreaksEitherWay) {
-    for (const bool on_fighter : {true, false}) {
-        SCOPED_TRACE(on_fighter);
+TEST_F(LevelHazards, AFallingTrapHurtsOnlyWhenItLandsOnTheFighterAndBreaksOnlyOnWhatItKnows) {
+    add_templates("shard_copy: {name: ShardCopy}");
+    struct Case {
+        const char* what;
+        float x;             // the fighter stands at 0, tagged ground below 6, an untagged block below 12
+        const char* missle;  // "t" makes a copy of the break instead of showing it, and leaves the hurting to it
+        float health;
+        bool shard, copy, broken;
+    };
+    const Case cases[] = {
+        {"on the fighter", 0, "f", 75, true, false, true},
+        {"on the ground", 6, "f", 100, true, false, true},
+        {"a missile on the fighter", 0, "t", 100, false, true, true},
+        {"on something untagged", 12, "f", 100, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         auto& fighter = stage_with(R"(
-- {name: Ground, tag: GR, layer: ground, at: [0, -3], BoxCollider: {size: [20, 1]}}
+- {name: Ground, tag: GR, layer: ground, at: [6, -3], BoxCollider: {size: [4, 1]}}
+- {name: Block, layer: ground, at: [12, -3], BoxCollider: {size: [4, 1]}}
 - {name: Shard, active: false}
+- {name: Landed, active: false}
 - name: Rock
-  at: [)" + std::string(on_fighter ? "0" : "6") +
-                                   R"(, 3]
+  at: [)" + std::to_string(c.x) + R"(, 3]
   layer: hazard
   Rigidbody: {}
   CircleCollider: {radius: 0.3}
-  enemytrapdes: {attackdamage: 25, attackpoint: Rock, attackrange: 1.5, enemylayers: [PLAYER], effect: Shard}
+  enemytrapdes: {attackdamage: 25, attackpoint: Rock, attackrange: 1.5, enemylayers: [PLAYER], effect: Shard,
+                 effect_copy: shard_copy, missle: )" +
+                                   c.missle + R"(, ondes: show Landed}
 )");
         run(1.5);
-        EXPECT_EQ(fighter.health, on_fighter ? 75 : 100);
-        EXPECT_TRUE(object("Shard").active());
-        EXPECT_EQ(scene().find<enemytrapdes>(), nullptr);
+        EXPECT_EQ(fighter.health, c.health);
+        EXPECT_EQ(object("Shard").active(), c.shard);
+        EXPECT_EQ(scene().root().find_below("ShardCopy") != nullptr, c.copy);
+        EXPECT_EQ(scene().find<enemytrapdes>() == nullptr, c.broken);
+        EXPECT_TRUE(object("Landed").active());  // at every contact, whatever it touched
     }
 }
 
