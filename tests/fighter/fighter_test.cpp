@@ -1,13 +1,19 @@
+#include <fmt/format.h>
+
+#include <utility>
+
 #include "fighter/player_movement.hpp"
 #include "heroes/buttons.hpp"
-#include "platform/input/input.hpp"
+#include "platform/animation/animator.hpp"
 #include "platform/engine.hpp"
+#include "platform/input/input.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
 #include "shell/first_run.hpp"
 #include "shell/keys/fighter.hpp"
 #include "shell/keys/gear.hpp"
+#include "shell/keys/run.hpp"
 #include "shell/keys/statistics.hpp"
 #include "shell/keys/weapons.hpp"
 #include "shell/layers.hpp"
@@ -17,12 +23,17 @@
 namespace razmgah {
 namespace {
 
-// Holds the joystick at `push` in every frame before the fighter reads it, as a thumb at that tilt would.
+// Holds the joystick at `push` in every frame before the fighter reads it, as a thumb at that tilt would, and
+// presses `button` once.
 class Thumb : public Component {
 public:
     static void describe(Schema<Thumb>& /*schema*/) {}
-    void update() override { engine().input().set_horizontal(push); }
+    void update() override {
+        engine().input().set_horizontal(push);
+        if (!button.empty()) engine().input().press_button(std::exchange(button, ""));
+    }
     float push = 0;
+    std::string button;
 };
 
 class Fighter : public Stage {
@@ -56,9 +67,9 @@ TEST_F(Fighter, TheJoystickRunsWalksOrLeavesItStillByHowFarItIsPushed) {
         float push;
         bool runs, walks;
     };
-    for (const auto& [amount, runs, walks] : {Case{0.4F, true, false}, Case{-0.4F, true, false},
-                                              Case{0.39995F, false, false}, Case{0.3999F, false, true},
-                                              Case{0.0009F, false, false}}) {
+    for (const auto& [amount, runs, walks] :
+         {Case{0.4F, true, false}, Case{-0.4F, true, false}, Case{0.39995F, false, false}, Case{0.3999F, false, true},
+          Case{0.0009F, false, false}}) {
         SCOPED_TRACE(amount);
         const float before = x();
         push(amount, 0.6);
@@ -113,8 +124,8 @@ TEST_F(Fighter, TheEndOfARageTakesBackOnlyWhatItStillHolds) {
         void (playermovement::*call)();
         float after;
     };
-    for (const auto& [between, call, after] : {Case{"stop", &playermovement::stop, 0},
-                                               Case{"reload", &playermovement::runandwalk, base}}) {
+    for (const auto& [between, call, after] :
+         {Case{"stop", &playermovement::stop, 0}, Case{"reload", &playermovement::runandwalk, base}}) {
         SCOPED_TRACE(between);
         fighter().runandwalk();
         fighter().RAGEON();
@@ -160,12 +171,85 @@ TEST_F(Fighter, ADashCarriesItOutOfReachForASecond) {
     EXPECT_EQ(fighter().object().layer, layers::fighter);
 }
 
+TEST_F(Fighter, ASpeedBoostLastsAsLongAsTheLastPotionBehindIt) {
+    const float base = fighter().runspeed;
+    struct Drink {
+        double at;
+        TextKey potion;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Drink> drinks;
+        double ends;  // seconds after the first drink
+    };
+    const Case cases[] = {
+        {"a small one", {{0, keys::small_speed_potion}}, 60},
+        {"a large one after a small one", {{0, keys::small_speed_potion}, {50, keys::large_speed_potion}}, 230},
+        // The small one waits for the large one before its own minute starts.
+        {"a small one near a large one's end", {{0, keys::large_speed_potion}, {170, keys::small_speed_potion}}, 240},
+    };
+    for (const auto& [name, drinks, ends] : cases) {
+        SCOPED_TRACE(name);
+        double now = 0;
+        const auto run_to = [&](double at) {
+            run(at - now);
+            now = at;
+        };
+        for (const auto& [at, potion] : drinks) {
+            run_to(at);
+            save().set(keys::speed_boost, "on");
+            save().set(potion, "on");
+            fighter().runandwalk();
+        }
+        run_to(ends - 1);
+        EXPECT_EQ(save().get(keys::speed_boost), "on");
+        EXPECT_EQ(fighter().runspeed, base + 60);
+        run_to(ends + 1);
+        EXPECT_EQ(save().get(keys::speed_boost), "off");
+        EXPECT_EQ(fighter().runspeed, base);
+        for (const TextKey& potion : {keys::small_speed_potion, keys::large_speed_potion}) {
+            EXPECT_NE(save().get(potion), "on") << potion.name();
+        }
+    }
+}
+
+// A stand-in for a melee class's set, told apart by a flag that the fighter's own machine lacks.
+constexpr const char* knife_machine = "enemy";
+
+TEST_F(Fighter, TheMeleeSetIsTakenAtTheStartWhenArmedAndOnTheMeleeButtonUnlessRunning) {
+    struct Case {
+        const char *nowep, *runner;
+        bool at_start, after_button;
+    };
+    for (const auto& [nowep, runner, at_start, after_button] :
+         {Case{"f", "f", true, true}, Case{"t", "f", false, true}, Case{"f", "t", false, false}}) {
+        SCOPED_TRACE(testing::Message() << "nowep " << nowep << ", runner " << runner);
+        save().set(keys::carries_knife, true);
+        stage(fmt::format(R"([{{name: Hand, Thumb: {{}}}},
+                              {{use: fighter, playermovement: {{nowep: {}, runner: {}, animatorcontroller1: {}}}}}])",
+                          nowep, runner, knife_machine));
+        run(0.6);
+        fighter().Setcanvas();
+        auto& machine = *fighter().animator;
+        const auto uses_knife_set = [&] {
+            machine.set_flag("isdead", true);
+            run_frames(1);
+            return machine.in_state("Die");
+        };
+        EXPECT_EQ(uses_knife_set(), at_start);
+        the<Thumb>().button = "WEP1";
+        run_frames(1);
+        EXPECT_EQ(uses_knife_set(), after_button);
+        EXPECT_EQ(save().get(keys::fighter_main_weapon), "t");
+    }
+}
+
 class FighterFirstRun : public Stage {};
 
 TEST_F(FighterFirstRun, AFreshSaveGivesTheFighterItsBasesAndItsFirstWeapons) {
     stage("[{firsttime: {}}]");
-    for (const FloatKey& key : {keys::fighter_health, keys::fighter_speed, keys::fighter_skill_health,
-                                keys::fighter_skill_speed}) {
+    for (const FloatKey& key :
+         {keys::fighter_health, keys::fighter_speed, keys::fighter_skill_health, keys::fighter_skill_speed}) {
         EXPECT_EQ(save().get(key), 100) << key.name();
     }
     EXPECT_EQ(save().get(keys::fighter_walk_speed), 50);
