@@ -7,6 +7,8 @@
 #include "fighter/player_combat.hpp"
 #include "fighter/player_movement.hpp"
 #include "fighter/projectile.hpp"
+#include "fighter/shield_arrows.hpp"
+#include "fighter/sound_swap.hpp"
 #include "platform/scene/registry.hpp"
 
 namespace razmgah {
@@ -31,6 +33,8 @@ void register_fighter(Registry& registry) {
     registry.add<playercombat>("playercombat");
     registry.add<bloodeffect>("bloodeffect");
     registry.add<givehealth>("givehealth");
+    registry.add<ArrowOnShield>("ArrowOnShield");
+    registry.add<CLIPCHANGE>("CLIPCHANGE");
 }
 
 }  // namespace razmgah

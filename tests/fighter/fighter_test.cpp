@@ -2,11 +2,16 @@
 
 #include <utility>
 
+#include "fighter/player_combat.hpp"
 #include "fighter/player_movement.hpp"
+#include "fighter/shield_arrows.hpp"
+#include "fighter/sound_swap.hpp"
 #include "heroes/buttons.hpp"
 #include "platform/animation/animator.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/engine.hpp"
 #include "platform/input/input.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
@@ -17,6 +22,7 @@
 #include "shell/keys/statistics.hpp"
 #include "shell/keys/weapons.hpp"
 #include "shell/layers.hpp"
+#include "shell/sound.hpp"
 #include "shell/tags.hpp"
 #include "support/stage.hpp"
 
@@ -242,6 +248,48 @@ TEST_F(Fighter, TheMeleeSetIsTakenAtTheStartWhenArmedAndOnTheMeleeButtonUnlessRu
         EXPECT_EQ(uses_knife_set(), after_button);
         EXPECT_EQ(save().get(keys::fighter_main_weapon), "t");
     }
+}
+
+class FighterShield : public Stage {};
+
+TEST_F(FighterShield, KeepsUpToSevenArrowsASetCountsEveryOneAndDropsThemWhenItBreaks) {
+    stage(R"([{use: fighter},
+              {name: Shield, ArrowOnShield: {stuckarrows: {all: A}, stuckarrows1: {all: B}, effect: landing_dust},
+               children: [{name: A, repeat: 1..7, active: false}, {name: B, repeat: 1..7, active: false}]},
+              {name: Arrow, tag: arrow, BoxCollider: {trigger: true}},
+              {name: Stone, BoxCollider: {trigger: true}}])");
+    auto& shield = the<ArrowOnShield>();
+    const auto shown = [](const std::vector<Ref<SceneObject>>& arrows) {
+        return std::count_if(arrows.begin(), arrows.end(), [](const auto& arrow) { return arrow->active_self(); });
+    };
+    shield.on_trigger_enter(get<BoxCollider>("Stone"));
+    EXPECT_EQ(save().get(keys::deflections), 0);
+    for (int arrow = 1; arrow <= 8; ++arrow) {
+        shield.on_trigger_enter(get<BoxCollider>("Arrow"));
+        EXPECT_EQ(save().get(keys::deflections), arrow);
+        EXPECT_EQ(shown(shield.stuckarrows), std::min(arrow, 7));
+        EXPECT_EQ(shown(shield.stuckarrows1), std::min(arrow, 7));
+    }
+    auto& fighter = the<playermovement>();
+    fighter.shield_dmg_take = 1;
+    fighter.SHIELD_DMG();
+    EXPECT_EQ(shown(shield.stuckarrows) + shown(shield.stuckarrows1), 0);
+}
+
+// A level's swap reaches the fighter's own sounds: its blows on props and its steps.
+TEST_F(FighterShield, ALevelGivesTheFighterItsOtherSounds) {
+    stage(R"([{use: fighter},
+              {CLIPCHANGE: {a: hero/shield_block, walkandrunsnd: hazards/drag, volumewalkandrun: 0.4}}])");
+    auto& swap = the<CLIPCHANGE>();
+    swap.enablesnd();
+    swap.clipchng();
+    swap.clipchngwalkandrun();
+    const auto& combat = the<playercombat>();
+    EXPECT_EQ(combat.enobsnd, "t");
+    EXPECT_EQ(combat.hitmetal->clip, swap.a);
+    const AudioSource& steps = *the<WalkandRunSND>().runsnd;
+    EXPECT_EQ(steps.clip, swap.walkandrunsnd);
+    EXPECT_FLOAT_EQ(steps.volume, 0.4F);
 }
 
 class FighterFirstRun : public Stage {};
