@@ -8,6 +8,8 @@
 #include "fighter/player_combat.hpp"
 #include "fighter/player_movement.hpp"
 #include "fighter/projectile.hpp"
+#include "fighter/shield_arrows.hpp"
+#include "fighter/sound_swap.hpp"
 #include "fighter/weapon_display.hpp"
 #include "platform/scene/registry.hpp"
 
@@ -45,6 +47,8 @@ void register_fighter(Registry& registry) {
     registry.add<weaponshow_ingame>("weaponshow_ingame");
     registry.add<effect_weapon>("effect_weapon");
     registry.add<laserdmg>("laserdmg");
+    registry.add<ArrowOnShield>("ArrowOnShield");
+    registry.add<CLIPCHANGE>("CLIPCHANGE");
 }
 
 }  // namespace razmgah

@@ -25,7 +25,7 @@ void effectonland::describe(Schema<effectonland>& schema) {
 }
 
 SceneObject* effectonland::make(Template effect, const Ref<SceneObject>& place) const {
-    return scene().spawn(effect, (place ? *place : object()).world_position());
+    return place ? scene().spawn(effect, place->world_position()) : nullptr;  // no point to make it at, no effect
 }
 
 void effectonland::Show() {

@@ -1,6 +1,7 @@
 #include "fighter/hold_moves.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "fighter/hud_links.hpp"
 #include "fighter/player_movement.hpp"
@@ -109,11 +110,13 @@ void HoldMove::add_strength_bonus() {
 }
 
 void HoldMove::on_pointer_down() {
+    touched_ = true;
     press();
 }
 
+// A hold that has ended by itself still has its sound stopped when the finger lifts.
 void HoldMove::on_pointer_up() {
-    if (!pointerDown) return;  // the hold has already ended, as when the button was hidden under the finger
+    if (!std::exchange(touched_, false)) return;  // the button was hidden under the finger, and has let go already
     release();
     Reset();
 }
@@ -254,6 +257,7 @@ void crouchcheck::press() {
 }
 
 void crouchcheck::step() {
+    boxcollider.activate();
     shift(player, {side() * speed, 0});
 }
 
@@ -264,10 +268,8 @@ void crouchcheck::carry() {
 }
 
 void crouchcheck::carryout() {
-    if (player) {
-        const auto* crouching = scene().find<InteractionManager>();
-        player->scale = {crouching ? crouching->xrot : player->scale.x, scale};
-    }
+    const auto* crouching = scene().find<InteractionManager>();
+    if (player && crouching) player->scale = {crouching->xrot, scale};
     set_box(player, true);
     boxcollider.deactivate();
     auto* machine = animator();

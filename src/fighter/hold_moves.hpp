@@ -45,6 +45,9 @@ protected:
     void face(float side) const;  // the fighter's scale, mirrored for -1
     // The bonus of the general skill nodes that make carrying and climbing quicker.
     void add_strength_bonus();
+
+private:
+    bool touched_ = false;  // a finger is on the button, whether or not its hold has ended by itself
 };
 
 class CLIMB final : public HoldMove {
@@ -97,7 +100,6 @@ protected:
 
 private:
     void press() override;
-    void before_step() override { boxcollider.activate(); }
     void step() override;
     const char* reset_trigger() const override { return "crouch"; }
 };

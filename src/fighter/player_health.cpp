@@ -38,7 +38,6 @@ void playermovement::describe_health(Schema<playermovement>& schema) {
     schema.field("bloodeffect", &playermovement::bloodeffect);
     schema.field("rage", &playermovement::rage);
     schema.field("ragetakedmgeffect", &playermovement::ragetakedmgeffect);
-    schema.field("sec", &playermovement::sec);
     schema.operation("takedamage", &playermovement::takedamage);
     schema.operation("takedamagemohit", &playermovement::takedamagemohit);
     schema.operation("Die", &playermovement::Die);

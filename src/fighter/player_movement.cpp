@@ -176,15 +176,15 @@ void playermovement::start() {
     CallAudio();
     runandwalk();
     starter();
-    apply_melee_machine();
+    apply_melee_machine(nowep == "f");
     apply_weight_rule();
 }
 
-void playermovement::apply_melee_machine() {
+// At the start a fighter without weapons keeps its machine; taking the melee weapon in hand asks nothing of that.
+void playermovement::apply_melee_machine(bool armed) {
     for (const auto& [flag, machine] : classes_with_machines) {
         if (!save().get(flag)) continue;
-        if (runner != "t" && nowep == "f" && animator && !(this->*machine).empty())
-            animator->use_machine(this->*machine);
+        if (runner != "t" && armed && animator && !(this->*machine).empty()) animator->use_machine(this->*machine);
         return;
     }
 }
@@ -227,8 +227,12 @@ TimedRoutine playermovement::speedlose() {
     for (const auto& [key, duration] : speed_potions) {
         if (save().get(key) != keys::potion_on) continue;
         co_await seconds(duration);
-        save().set(keys::speed_boost, keys::potion_run_out);
         save().set(key, keys::potion_run_out);
+        // A potion bought since, or a larger one bought before, still runs: the boost lasts as long as the last.
+        if (std::any_of(std::begin(speed_potions), std::end(speed_potions),
+                        [this](const SpeedPotion& potion) { return save().get(potion.key) == keys::potion_on; }))
+            continue;
+        save().set(keys::speed_boost, keys::potion_run_out);
         runandwalk();
     }
 }
@@ -276,8 +280,9 @@ TimedRoutine playermovement::starter() {
 void playermovement::update() {
     if (!hud_bound_) return;
     show_health();
-    read_jump();
+    land();
     read_joystick();
+    read_jump();
     read_weapon_buttons();
     read_fire_buttons();
     check_magazine();
@@ -329,13 +334,16 @@ void playermovement::read_joystick() {
     }
 }
 
+// The first frame on the ground once the jump is old enough ends it and uncovers the button.
+void playermovement::land() {
+    if (!shadow || !shadow->active_self() || jump1 != 1) return;
+    jump1 = 0;
+    if (!shielded() && animator) animator->set_trigger("Jumpoff");
+    if (auto* dust = scene().find<effectonland>()) dust->Show();
+    jumpdis.deactivate();
+}
+
 void playermovement::read_jump() {
-    if (shadow && shadow->active_self() && jump1 == 1) {
-        jump1 = 0;
-        if (!shielded() && animator) animator->set_trigger("Jumpoff");
-        if (auto* dust = scene().find<effectonland>()) dust->Show();
-        jumpdis.deactivate();
-    }
     if (!engine().input().button_down(inputs::jump) || shielded()) return;
     jumpdis.activate();
     save().add(keys::jumps);
@@ -359,7 +367,7 @@ void playermovement::read_weapon_buttons() {
 void playermovement::take_in_hand(int hand) {
     save().set(keys::fighter_main_weapon, hand == melee ? "t" : "f");
     if (hand == melee) {
-        if (runner != "t") apply_melee_machine();
+        apply_melee_machine(true);
         if (save().get(keys::carries_pistol) && animator) animator->set_trigger("AIMOFF");
     } else if (animator && !defanimatcontroller.empty()) {
         animator->use_machine(defanimatcontroller);

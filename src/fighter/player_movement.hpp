@@ -156,6 +156,7 @@ private:
 
     bool shielded() const;
     void read_joystick();
+    void land();
     void read_jump();
     void read_weapon_buttons();
     void read_fire_buttons();
@@ -163,7 +164,7 @@ private:
     void fill_magazines();
     void take_in_hand(int which);
     bool big_gun_stance() const;
-    void apply_melee_machine();
+    void apply_melee_machine(bool armed);
     void apply_weight_rule();
     void read_shield_points();
     void lunge();

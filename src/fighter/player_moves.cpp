@@ -1,6 +1,7 @@
 // playermovement's dashes, the points of its shield, and what the rage does to its speeds and health.
 #include "fighter/player_combat.hpp"
 #include "fighter/player_movement.hpp"
+#include "fighter/shield_arrows.hpp"
 #include "heroes/buttons.hpp"
 #include "heroes/ground_mover.hpp"
 #include "platform/animation/animator.hpp"
@@ -92,7 +93,8 @@ void playermovement::SHIELD_DMG() {
     if (shield_dmg_take > 0) return;
     if (auto* button = scene().find<shield>()) button->Reset();
     if (auto* combat = scene().find<playercombat>()) combat->ShieldBroke();
-    // The rig's shield sprites and the arrows stuck in the shield go with the gear.
+    // The rig's shield sprites turn clear with the gear.
+    if (auto* arrows = scene().find<ArrowOnShield>()) arrows->shieldbroke();
 }
 
 void playermovement::RAGEON() {

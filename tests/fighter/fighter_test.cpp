@@ -1,17 +1,29 @@
-#include "shell/keys/fighter.hpp"
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "fighter/player_combat.hpp"
 #include "fighter/player_movement.hpp"
+#include "fighter/shield_arrows.hpp"
+#include "fighter/sound_swap.hpp"
 #include "heroes/buttons.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/engine.hpp"
 #include "platform/input/input.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
 #include "shell/first_run.hpp"
 #include "shell/game_over.hpp"
+#include "shell/keys/fighter.hpp"
 #include "shell/keys/gear.hpp"
+#include "shell/keys/run.hpp"
 #include "shell/keys/statistics.hpp"
 #include "shell/keys/weapons.hpp"
 #include "shell/layers.hpp"
+#include "shell/sound.hpp"
 #include "shell/tags.hpp"
 #include "support/stage.hpp"
 #include "world/scripted_scenes.hpp"
@@ -20,12 +32,17 @@
 namespace razmgah {
 namespace {
 
-// Holds the joystick at `push` in every frame before the fighter reads it, as a thumb at that tilt would.
+// Holds the joystick at `push` in every frame before the fighter reads it, as a thumb at that tilt would, and
+// presses `button` once.
 class Thumb : public Component {
 public:
     static void describe(Schema<Thumb>& /*schema*/) {}
-    void update() override { engine().input().set_horizontal(push); }
+    void update() override {
+        engine().input().set_horizontal(push);
+        if (!button.empty()) engine().input().press_button(std::exchange(button, ""));
+    }
     float push = 0;
+    std::string button;
 };
 
 class Fighter : public Stage {
@@ -196,6 +213,121 @@ TEST_F(Fighter, ADashCarriesItOutOfReachForASecond) {
     EXPECT_EQ(fighter().object().layer, layers::evading);
     run(0.6);
     EXPECT_EQ(fighter().object().layer, layers::fighter);
+}
+
+TEST_F(Fighter, ASpeedBoostLastsAsLongAsTheLastPotionBehindIt) {
+    const float base = fighter().runspeed;
+    struct Drink {
+        double at;
+        TextKey potion;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Drink> drinks;
+        double ends;  // seconds after the first drink
+    };
+    const Case cases[] = {
+        {"a small one", {{0, keys::small_speed_potion}}, 60},
+        {"a large one after a small one", {{0, keys::small_speed_potion}, {50, keys::large_speed_potion}}, 230},
+        // The small one waits for the large one before its own minute starts.
+        {"a small one near a large one's end", {{0, keys::large_speed_potion}, {170, keys::small_speed_potion}}, 240},
+    };
+    for (const auto& [name, drinks, ends] : cases) {
+        SCOPED_TRACE(name);
+        double now = 0;
+        const auto run_to = [&](double at) {
+            run(at - now);
+            now = at;
+        };
+        for (const auto& [at, potion] : drinks) {
+            run_to(at);
+            save().set(keys::speed_boost, "on");
+            save().set(potion, "on");
+            fighter().runandwalk();
+        }
+        run_to(ends - 1);
+        EXPECT_EQ(save().get(keys::speed_boost), "on");
+        EXPECT_EQ(fighter().runspeed, base + 60);
+        run_to(ends + 1);
+        EXPECT_EQ(save().get(keys::speed_boost), "off");
+        EXPECT_EQ(fighter().runspeed, base);
+        for (const TextKey& potion : {keys::small_speed_potion, keys::large_speed_potion}) {
+            EXPECT_NE(save().get(potion), "on") << potion.name();
+        }
+    }
+}
+
+// A stand-in for a melee class's set, told apart by a flag that the fighter's own machine lacks.
+constexpr const char* knife_machine = "enemy";
+
+TEST_F(Fighter, TheMeleeSetIsTakenAtTheStartWhenArmedAndOnTheMeleeButtonUnlessRunning) {
+    struct Case {
+        const char *nowep, *runner;
+        bool at_start, after_button;
+    };
+    for (const auto& [nowep, runner, at_start, after_button] :
+         {Case{"f", "f", true, true}, Case{"t", "f", false, true}, Case{"f", "t", false, false}}) {
+        SCOPED_TRACE(testing::Message() << "nowep " << nowep << ", runner " << runner);
+        save().set(keys::carries_knife, true);
+        stage(fmt::format(R"([{{name: Hand, Thumb: {{}}}},
+                              {{use: fighter, playermovement: {{nowep: {}, runner: {}, animatorcontroller1: {}}}}}])",
+                          nowep, runner, knife_machine));
+        run(0.6);
+        fighter().Setcanvas();
+        auto& machine = *fighter().animator;
+        const auto uses_knife_set = [&] {
+            machine.set_flag("isdead", true);
+            run_frames(1);
+            return machine.in_state("Die");
+        };
+        EXPECT_EQ(uses_knife_set(), at_start);
+        the<Thumb>().button = "WEP1";
+        run_frames(1);
+        EXPECT_EQ(uses_knife_set(), after_button);
+        EXPECT_EQ(save().get(keys::fighter_main_weapon), "t");
+    }
+}
+
+class FighterShield : public Stage {};
+
+TEST_F(FighterShield, KeepsUpToSevenArrowsASetCountsEveryOneAndDropsThemWhenItBreaks) {
+    stage(R"([{use: fighter},
+              {name: Shield, ArrowOnShield: {stuckarrows: {all: A}, stuckarrows1: {all: B}, effect: landing_dust},
+               children: [{name: A, repeat: 1..7, active: false}, {name: B, repeat: 1..7, active: false}]},
+              {name: Arrow, tag: arrow, BoxCollider: {trigger: true}},
+              {name: Stone, BoxCollider: {trigger: true}}])");
+    auto& shield = the<ArrowOnShield>();
+    const auto shown = [](const std::vector<Ref<SceneObject>>& arrows) {
+        return std::count_if(arrows.begin(), arrows.end(), [](const auto& arrow) { return arrow->active_self(); });
+    };
+    shield.on_trigger_enter(get<BoxCollider>("Stone"));
+    EXPECT_EQ(save().get(keys::deflections), 0);
+    for (int arrow = 1; arrow <= 8; ++arrow) {
+        shield.on_trigger_enter(get<BoxCollider>("Arrow"));
+        EXPECT_EQ(save().get(keys::deflections), arrow);
+        EXPECT_EQ(shown(shield.stuckarrows), std::min(arrow, 7));
+        EXPECT_EQ(shown(shield.stuckarrows1), std::min(arrow, 7));
+    }
+    auto& fighter = the<playermovement>();
+    fighter.shield_dmg_take = 1;
+    fighter.SHIELD_DMG();
+    EXPECT_EQ(shown(shield.stuckarrows) + shown(shield.stuckarrows1), 0);
+}
+
+// A level's swap reaches the fighter's own sounds: its blows on props and its steps.
+TEST_F(FighterShield, ALevelGivesTheFighterItsOtherSounds) {
+    stage(R"([{use: fighter},
+              {CLIPCHANGE: {a: hero/shield_block, walkandrunsnd: hazards/drag, volumewalkandrun: 0.4}}])");
+    auto& swap = the<CLIPCHANGE>();
+    swap.enablesnd();
+    swap.clipchng();
+    swap.clipchngwalkandrun();
+    const auto& combat = the<playercombat>();
+    EXPECT_EQ(combat.enobsnd, "t");
+    EXPECT_EQ(combat.hitmetal->clip, swap.a);
+    const AudioSource& steps = *the<WalkandRunSND>().runsnd;
+    EXPECT_EQ(steps.clip, swap.walkandrunsnd);
+    EXPECT_FLOAT_EQ(steps.volume, 0.4F);
 }
 
 class FighterFirstRun : public Stage {};

@@ -1,7 +1,9 @@
 // The traps, hidden items and hold-button moves that the fighter meets in its levels.
 
 #include "fighter/hold_moves.hpp"
+#include "fighter/hud_links.hpp"
 #include "fighter/player_movement.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "progression/player_level.hpp"
 #include "shell/keys/fighter.hpp"
@@ -196,17 +198,50 @@ TEST_F(LevelHazards, OffTheLadderTheFighterFallsWithItsOwnGravityAndAHiddenButto
 TEST_F(LevelHazards, AHoldWithNoHoldTimeMovesOneStepAndEnds) {
     stage_with(R"(
 - {name: Crate, at: [2, 0]}
-- {name: Push, Drag: {speed: 0.5, leftorright: l, requiredHoldTime: 0, objecttomove: Crate}}
+- name: Push
+  Drag: {speed: 0.5, leftorright: l, requiredHoldTime: 0, objecttomove: Crate, draging: Scrape}
+  children: [{name: Scrape, AudioSource: {clip: hazards/drag, loop: true}}]
 )");
     auto& drag = the<Drag>();
     drag.on_pointer_down();
     run(0.1);
     EXPECT_FALSE(drag.pointerDown);
+    // The scrape that the press began ends with the finger, though the hold ended before.
+    const auto& scrape = get<AudioSource>("Scrape");
+    EXPECT_TRUE(scrape.is_playing());
+    drag.on_pointer_up();
+    EXPECT_FALSE(scrape.is_playing());
     EXPECT_FLOAT_EQ(object("Crate").position.x, 1.5F);
     EXPECT_FLOAT_EQ(object("Fighter").position.x, -0.5F);
     // Letting go of a pull still steps the fighter to the right.
     drag.carryout();
     EXPECT_FLOAT_EQ(object("Fighter").position.x, 0);
+}
+
+// The crawl's end takes away the passage's box; a crawl button left in sight but not held must not bring it back.
+TEST_F(LevelHazards, ACrawlShowsItsBoxOnlyWhileCrawling) {
+    auto& fighter = stage_with(R"(
+- {name: Crouching, InteractionManager: {}}
+- {name: Roof, active: false}
+- {name: Crawl, crouchcheck: {speed: 0.1, requiredHoldTime: 1, boxcollider: Roof}}
+)");
+    auto& crawl = the<crouchcheck>();
+    const SceneObject& roof = object("Roof");
+    fighter.object().scale = {-1, 1};
+    the<InteractionManager>().crouch();
+    crawl.carry();
+    run(0.1);
+    EXPECT_FALSE(roof.active_self());
+    crawl.on_pointer_down();
+    run(0.1);
+    EXPECT_TRUE(roof.active_self());
+    crawl.on_pointer_up();
+    crawl.carryout();
+    EXPECT_FALSE(roof.active_self());
+    // Facing as it did when it crouched, though the crawl turned it right.
+    EXPECT_EQ(fighter.object().scale.x, -1);
+    run(0.2);
+    EXPECT_FALSE(roof.active_self());
 }
 
 }  // namespace
