@@ -24,10 +24,14 @@ constexpr int strength_nodes[] = {10, 14};
 constexpr float crawl_reward_bonus = 0.01F;
 constexpr int crawl_reward = 4;  // the camp's magic building
 constexpr float runner_crawl_bonus = 0.022F;
-constexpr float climbing_gravity = 4.5F;  // what the fighter falls with again once off the ladder
 
 void set_gravity(const SceneObject* fighter, float scale) {
     if (auto* body = fighter ? fighter->get<Rigidbody>() : nullptr) body->gravity_scale = scale;
+}
+
+float gravity_of(const SceneObject* fighter) {
+    const auto* body = fighter ? fighter->get<Rigidbody>() : nullptr;
+    return body ? body->gravity_scale : 0;
 }
 
 void set_box(const SceneObject* object, bool on) {
@@ -109,8 +113,14 @@ void HoldMove::on_pointer_down() {
 }
 
 void HoldMove::on_pointer_up() {
+    if (!pointerDown) return;  // the hold has already ended, as when the button was hidden under the finger
     release();
     Reset();
+}
+
+// A button hidden while it is held lets go at once, so that what hid it has the last word on the fighter's pose.
+void HoldMove::on_disable() {
+    on_pointer_up();
 }
 
 void HoldMove::Reset() {
@@ -164,6 +174,7 @@ void CLIMB::before_step() {
     // Held or not: an active ladder button holds the fighter on the ladder.
     if (dogravity != 0) return;
     stop_fighter(player);
+    if (const float own = gravity_of(player); own > 0) gravity_ = own;
     set_gravity(player, 0);
     dogravity = 1;
 }
@@ -179,7 +190,7 @@ void CLIMB::carry() {
 
 void CLIMB::leave_ladder() const {
     release_fighter(player);
-    set_gravity(player, climbing_gravity);
+    set_gravity(player, gravity_);
     if (auto* machine = animator()) machine->set_trigger("Jumpoff");
 }
 

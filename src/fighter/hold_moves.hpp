@@ -18,6 +18,7 @@ public:
 
     void on_pointer_down() override;
     void on_pointer_up() override;
+    void on_disable() override;
     void fixed_update() override;
 
     virtual void Reset();
@@ -73,6 +74,9 @@ private:
     void step() override;
     const char* reset_trigger() const override { return "climbwait"; }
     void leave_ladder() const;
+    // What the fighter falls with off a ladder: its own gravity from before the climb, or else this.
+    static constexpr float climbing_gravity = 4.5F;
+    float gravity_ = climbing_gravity;
 };
 
 // Crawls to the right; `crouchcheckL` to the left.

@@ -118,11 +118,13 @@ TimedRoutine LOADING::load(std::string scenename) {
     co_await seconds(loading_screen_wait);
     // Else the first load would hide the screen, and the second would then tear down the scene it brought.
     if (request != requests_) co_return;
+    // The screen goes with the old scene, so that the new one's first frame can already be touched.
+    const auto lift = [screen = Ref<SceneObject>(canvas ? &canvas->object() : nullptr)] { screen.deactivate(); };
     // Its own handle: a second load may replace or clear `operation` meanwhile.
-    const auto mine = operation = engine().scenes().load_async(scenename);
+    const auto mine = operation = engine().scenes().load_async(scenename, lift);
     for (UPDATEPROGRESSUI(mine->progress); !mine->done; UPDATEPROGRESSUI(mine->progress)) co_await next_frame();
     operation = nullptr;
-    if (canvas) canvas->object().deactivate();
+    lift();
 }
 
 bool loading_screen_is_up(const Scene& scene) {

@@ -110,7 +110,8 @@ std::span<const StoryLevel> story_levels() {
 }
 
 const StoryLevel* story_level_by_key(std::string_view key) {
-    const std::string_view prefix = keys::level("").name();
+    const auto no_level = keys::level("");  // held, since the name is a view into it
+    const std::string_view prefix = no_level.name();
     if (!key.starts_with(prefix)) return nullptr;
     return story_level_by_id(key.substr(prefix.size()));
 }

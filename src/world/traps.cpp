@@ -69,6 +69,7 @@ void enemytrap_sabet::describe(Schema<enemytrap_sabet>& schema) {
     schema.field("attackpoint", &enemytrap_sabet::attackpoint);
     schema.field("enemylayers", &enemytrap_sabet::enemylayers);
     schema.field("attacktime", &enemytrap_sabet::attacktime);
+    schema.field("onstrike", &enemytrap_sabet::onstrike);
     schema.operation("ATTAKFORTRAP", &enemytrap_sabet::ATTAKFORTRAP);
 }
 
@@ -81,6 +82,7 @@ void enemytrap_sabet::arm() {
 TimedRoutine enemytrap_sabet::Attack() {
     co_await seconds(sec);
     strike(attackpoint, attackrange, enemylayers, attackdamage, false);
+    onstrike.fire();
     attackreset();
 }
 
@@ -91,6 +93,7 @@ TimedRoutine enemytrap_sabet::attackreset() {
 
 void enemytrap_sabet::ATTAKFORTRAP() {
     strike(attackpoint, attackrange, enemylayers, attackdamage, true);
+    onstrike.fire();
 }
 
 }  // namespace razmgah

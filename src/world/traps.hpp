@@ -48,6 +48,7 @@ public:
     Ref<SceneObject> attackpoint;
     LayerMask enemylayers;
     std::string attacktime = "f";  // "f" while armed
+    WiredEvent onstrike;           // at every strike, whoever is in the circle: the trap's sound and look
 
 private:
     void arm();

@@ -39,18 +39,22 @@ protected:
 TEST_F(LevelHazards, AFixedTrapStrikesHalfASecondAfterItIsTouchedAndThenEverySecond) {
     auto& fighter = stage_with(R"(
 - {name: Spike, layer: hazard, BoxCollider: {trigger: true},
-   enemytrap_sabet: {attackdamage: 10, attackpoint: Spike, attackrange: 1, enemylayers: [PLAYER]}}
+   enemytrap_sabet: {attackdamage: 10, attackpoint: Spike, attackrange: 1, enemylayers: [PLAYER], onstrike: toggle Flash}}
+- {name: Flash, active: false}
 )");
-    // Touched in the first physics step; struck 0.5, 1.5 and 2.5 s later.
+    // Touched in the first physics step; struck 0.5, 1.5 and 2.5 s later, and each strike is shown.
     const struct {
         double at;
         float health;
-    } beats[] = {{0.45, 100}, {0.6, 90}, {1.45, 90}, {1.6, 80}, {2.45, 80}, {2.6, 70}};
+        bool flash;
+    } beats[] = {{0.45, 100, false}, {0.6, 90, true},   {1.45, 90, true},
+                 {1.6, 80, false},   {2.45, 80, false}, {2.6, 70, true}};
     double now = 0;
     for (const auto& beat : beats) {
         run(beat.at - now);
         now = beat.at;
         EXPECT_EQ(fighter.health, beat.health) << now;
+        EXPECT_EQ(object("Flash").active(), beat.flash) << now;
     }
     // Leaving the circle within the delay spares the fighter.
     fighter.object().position = {5, 0};
@@ -138,6 +142,29 @@ TEST_F(LevelHazards, ALadderHoldsTheFighterAndMovesItBySpeedAndItsSkillBonuses) 
         EXPECT_EQ(who.get<Rigidbody>()->gravity_scale, 4.5F);
         EXPECT_GT(the<playermovement>().runspeed, 0);
     }
+}
+
+TEST_F(LevelHazards, OffTheLadderTheFighterFallsWithItsOwnGravityAndAHiddenButtonLetsGo) {
+    stage_with(R"(
+- {name: Up, CLIMB: {speed: 0.1, downorup: u, requiredHoldTime: 1}}
+)");
+    SceneObject& who = object("Fighter");
+    auto& ladder = the<CLIMB>();
+    auto& body = *who.get<Rigidbody>();
+    body.gravity_scale = 3;
+    run_frames(2);
+    EXPECT_EQ(body.gravity_scale, 0);
+    ladder.on_pointer_down();
+    run(0.1);
+    // Hidden under the finger, as at the ladder's top: the climb ends there and then, and the finger's later lift
+    // does nothing more.
+    object("Up").deactivate();
+    EXPECT_FALSE(ladder.pointerDown);
+    const float height = who.position.y;
+    ladder.carryout();
+    ladder.on_pointer_up();
+    EXPECT_EQ(body.gravity_scale, 3);
+    EXPECT_EQ(who.position.y, height);
 }
 
 TEST_F(LevelHazards, AHoldWithNoHoldTimeMovesOneStepAndEnds) {

@@ -134,11 +134,15 @@ TEST_F(SceneTest, LoadingKeepsSurvivorsAndIgnoresUnknownNames) {
     EXPECT_EQ(scene().name(), "stage");
     EXPECT_TRUE(log.contains("did you mean \"other\""));
 
-    const auto load = engine.scenes().load_async("other");
+    // What is to go with the old scene goes in the frame of the switch, with the new scene already in place.
+    std::string switched_to;
+    const auto load = engine.scenes().load_async("other", [&] { switched_to = scene().name(); });
     run_frames(2);
     EXPECT_FLOAT_EQ(load->progress, 0.9F);
+    EXPECT_EQ(switched_to, "");
     run_frames(1);
     EXPECT_TRUE(load->done);
+    EXPECT_EQ(switched_to, "other");
     EXPECT_EQ(scene().name(), "other");
     EXPECT_THAT(scene().find_all<Probe>(), ElementsAre(&get<Probe>("Keeper")));
 }

@@ -21,21 +21,24 @@ std::string SceneLoader::name_at(int index) const {
 }
 
 void SceneLoader::load(std::string_view name) {
-    if (const std::string* scene = resolve(name)) next_ = *scene;
+    if (const std::string* scene = resolve(name)) {
+        next_ = *scene;
+        on_switch_ = nullptr;
+    }
 }
 
 void SceneLoader::load(int index) {
     load(name_at(index));
 }
 
-std::shared_ptr<const SceneLoad> SceneLoader::load_async(std::string_view name) {
+std::shared_ptr<const SceneLoad> SceneLoader::load_async(std::string_view name, std::function<void()> on_switch) {
     const std::string* scene = resolve(name);
     if (!scene) return std::make_shared<SceneLoad>(SceneLoad{std::string(name), 0, true});
-    return under_way_.emplace_back(std::make_shared<SceneLoad>(SceneLoad{*scene}));
+    return under_way_.emplace_back(std::make_shared<SceneLoad>(SceneLoad{*scene, 0, false, std::move(on_switch)}));
 }
 
-std::shared_ptr<const SceneLoad> SceneLoader::load_async(int index) {
-    return load_async(name_at(index));
+std::shared_ptr<const SceneLoad> SceneLoader::load_async(int index, std::function<void()> on_switch) {
+    return load_async(name_at(index), std::move(on_switch));
 }
 
 void SceneLoader::finish_frame() {
@@ -48,6 +51,7 @@ void SceneLoader::finish_frame() {
             load->progress = SceneLoad::ready;
         } else {
             next_ = load->scene;
+            on_switch_ = std::move(load->on_switch);
             load->progress = 1;
             load->done = true;
         }
@@ -59,6 +63,7 @@ void SceneLoader::finish_frame() {
         engine_.routines().drop_ended();
         ++loads_;
         log_debug("loaded scene {}", *name);
+        if (const auto switched = std::exchange(on_switch_, nullptr)) switched();
     }
 }
 

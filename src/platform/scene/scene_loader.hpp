@@ -1,6 +1,7 @@
 // Changes from one scene to another. The change itself always happens at the end of a frame.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ struct SceneLoad {
     std::string scene;
     float progress = 0;  // 1 when done
     bool done = false;
+    std::function<void()> on_switch;  // runs right after the new scene has taken over, before anything sees it
 };
 
 // A name or index that is no scene is logged, and the current scene goes on.
@@ -27,8 +29,8 @@ public:
     void load(std::string_view name);
     void load(int index);
     // Loads over the next few frames, while the current scene goes on.
-    std::shared_ptr<const SceneLoad> load_async(std::string_view name);
-    std::shared_ptr<const SceneLoad> load_async(int index);
+    std::shared_ptr<const SceneLoad> load_async(std::string_view name, std::function<void()> on_switch = {});
+    std::shared_ptr<const SceneLoad> load_async(int index, std::function<void()> on_switch = {});
 
     // How many scenes have been loaded so far.
     int loads() const { return loads_; }
@@ -42,6 +44,7 @@ private:
 
     Engine& engine_;
     std::optional<std::string> next_;
+    std::function<void()> on_switch_;  // of the load that brings `next_`
     std::vector<std::shared_ptr<SceneLoad>> under_way_;
     int loads_ = 0;
 };
