@@ -118,10 +118,9 @@ void projectile::on_trigger_enter(Collider& other) {
 void projectile::Attack() {
     const auto found = within_reach(attackpoint, attackrange, enemylayers);
     if (found.empty() || d != 0) return;
-    if (auto* hero = found.front()->object().get<Hero_Movement>()) {
-        hero->takedamage(float(attackdamage));
-        if (save().get(keys::hero) == heroes::garshasp) hero->getraged();
-    }
+    const StruckPlayer victim = first_player(found);
+    victim.takedamage(float(attackdamage));
+    if (victim.hero && save().get(keys::hero) == heroes::garshasp) victim.hero->getraged();
     d = 1;
     object().destroy();
 }

@@ -1,7 +1,9 @@
 #include "enemies/bomber.hpp"
 
+#include "enemies/melee_attack.hpp"
 #include "enemies/melee_enemy.hpp"
 #include "enemies/ranged_enemy.hpp"
+#include "fighter/player_movement.hpp"
 #include "heroes/hero_movement.hpp"
 #include "platform/core/log.hpp"
 #include "platform/scene/scene.hpp"
@@ -63,7 +65,7 @@ void BOMBERCODE::Attack() {
     const auto melee = victims_within<EnemyBase>(center, attackrange, enemylayers);
     const auto ranged = victims_within<ENEMYARROWMAN>(center, attackrange, enemyarrowlayers);
 
-    for (const Collider* collider : players) hurt_hero(*collider);
+    if (const StruckPlayer victim = first_player(players)) hurt_player(victim);
     const int damage = int(std::clamp(attackdamage, -greatest_damage, greatest_damage));
     for (EnemyBase* enemy : melee) enemy->takedamageEN(damage);
     for (ENEMYARROWMAN* enemy : ranged) enemy->takedamageFRAG(damage);
@@ -75,20 +77,20 @@ void BOMBERCODE::Attack() {
     }
 }
 
-bool BOMBERCODE::reaches_hero() const {
+bool BOMBERCODE::reaches_player() const {
     if (!pl) return false;
-    return pl->layer == layers::hero || (pl->layer == layers::shielded && en == 1 && plx == 1) ||
-           (en == -1 && plx == -1);
+    return open_to_blows(*pl) || (pl->layer == layers::shielded && en == 1 && plx == 1) || (en == -1 && plx == -1);
 }
 
-void BOMBERCODE::hurt_hero(const Collider& collider) {
-    if (!reaches_hero()) {
+// The fighter takes a blast as it takes an enemy missile's.
+void BOMBERCODE::hurt_player(const StruckPlayer& victim) {
+    if (!reaches_player()) {
         log_debug("shield!");
         return;
     }
-    auto* hero = collider.object().get<Hero_Movement>();
-    if (!hero || c != 0) return;
-    hero->takedamage(attackdamage);
+    if (c != 0) return;
+    if (victim.hero) victim.hero->takedamage(attackdamage);
+    if (victim.fighter) victim.fighter->takedamagemohit(attackdamage);
     after(sec, [this] { c = 0; });
     c = 1;
 }

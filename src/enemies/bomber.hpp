@@ -5,6 +5,8 @@
 
 namespace razmgah {
 
+struct StruckPlayer;
+
 class BOMBERCODE : public Component {
 public:
     static void describe(Schema<BOMBERCODE>& schema);
@@ -20,19 +22,19 @@ public:
     Ref<SceneObject> attackpoint;
     float attackrange = 0;
     float attackdamage = 0;
-    LayerMask pllayers, enemylayers, enemyarrowlayers;  // the hero's, the melee enemies' and the ranged enemies'
+    LayerMask pllayers, enemylayers, enemyarrowlayers;  // the player's, the melee enemies' and the ranged enemies'
     float en = 0;  // the two facings of the shield test; at 0 a shield always holds
     float plx = 0;
     float sec = 0.32F;    // for which the latch stays shut
-    int c = 0;            // hit latch: the hero is hurt only at 0
+    int c = 0;            // hit latch: the player is hurt only at 0
     Ref<SceneObject> pl;  // the player
     Template deadeffect;
     Ref<SceneObject> snd;   // shown while the fuse burns
     Ref<SceneObject> ROOT;  // the enemy's figure
 
 private:
-    bool reaches_hero() const;
-    void hurt_hero(const Collider& collider);
+    bool reaches_player() const;
+    void hurt_player(const StruckPlayer& victim);
     void remove_bomber();
 };
 

@@ -2,6 +2,7 @@
 
 #include "enemies/enemy.hpp"
 #include "enemies/kinds.hpp"
+#include "fighter/player_movement.hpp"
 #include "heroes/hero_movement.hpp"
 #include "platform/engine.hpp"
 #include "platform/scene/scene.hpp"
@@ -58,9 +59,11 @@ void give_kill_experience(const Scene& scene) {
     call(scene, &levelsystem::levelupenemykill);
 }
 
+// The fighter's kills count as a hero's do.
 void give_hero_experience(const Scene& scene) {
     const auto* hero = scene.find<Hero_Movement>();
-    if (hero && hero->PLNAME == "PLAYER") give_kill_experience(scene);
+    const auto* fighter = scene.find<playermovement>();
+    if ((hero && hero->PLNAME == "PLAYER") || (fighter && fighter->PLNAME == "PLAYER")) give_kill_experience(scene);
 }
 
 void pay_stone_coin(const Scene& scene) {

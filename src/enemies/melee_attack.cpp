@@ -4,6 +4,7 @@
 
 #include "enemies/kinds.hpp"
 #include "enemies/melee_enemy.hpp"
+#include "fighter/player_movement.hpp"
 #include "heroes/buttons.hpp"
 #include "heroes/hero_movement.hpp"
 #include "heroes/play_time.hpp"
@@ -41,10 +42,32 @@ void start_one_of(Moves moves, const Component& range, const Collider& visitor) 
 }  // namespace
 
 void use_up_block(const Scene& scene) {
-    const auto* hero = scene.find<Hero_Movement>();
-    if (!hero) return;
-    hero->trigger("shieldblock");
+    if (const auto* hero = scene.find<Hero_Movement>()) {
+        hero->trigger("shieldblock");
+    } else if (!scene.find<playermovement>()) {
+        return;
+    }
+    // The fighter's button counts the block on the fighter's own shield points.
     if (auto* button = scene.find<shield>()) button->Shield_DMG();
+}
+
+void StruckPlayer::takedamage(float damage) const {
+    if (hero) hero->takedamage(damage);
+    if (fighter) fighter->takedamage(damage);
+}
+
+StruckPlayer first_player(const std::vector<Collider*>& found) {
+    for (const Collider* collider : found) {
+        const SceneObject& owner = collider->object();
+        if (auto* hero = owner.get<Hero_Movement>()) return {hero, nullptr};
+        if (auto* fighter = owner.get<playermovement>()) return {nullptr, fighter};
+    }
+    return {};
+}
+
+bool open_to_blows(const SceneObject& player) {
+    if (player.layer == layers::hero) return player.get<Hero_Movement>() != nullptr;
+    return player.layer == layers::fighter && player.get<playermovement>() != nullptr;
 }
 
 void Enemytrap::describe(Schema<Enemytrap>& schema) {
@@ -75,15 +98,15 @@ void Enemytrap::start() {
 
 void Enemytrap::update() {
     pl = scene().find_tagged(tags::player);
-    if (const auto* hero = scene().find<Hero_Movement>(); hero && &hero->object() == pl) plx = pl->scale.x;
+    if (pl && (pl->get<Hero_Movement>() || pl->get<playermovement>())) plx = pl->scale.x;
     if (own_enemy_) en = object().scale.x;
     bloodui = scene().find_tagged(tags::blood_overlay);
 }
 
 void Enemytrap::Attack() {
-    // A hero on any other layer is dashing, and is missed.
-    if (!pl || (pl->layer != layers::hero && pl->layer != layers::shielded)) return;
-    if (pl->layer == layers::hero || hero_looks_away()) {
+    // A player on any other layer is dashing or hiding, and is missed.
+    if (!pl || (!open_to_blows(*pl) && pl->layer != layers::shielded)) return;
+    if (pl->layer != layers::shielded || hero_looks_away()) {
         strike();
     } else {
         recoil();
@@ -97,9 +120,9 @@ bool Enemytrap::hero_looks_away() const {
 
 void Enemytrap::strike() {
     if (c != 0) return;
-    const auto victims = victims_within<Hero_Movement>(attackpoint, attackrange, enemylayers);
-    if (victims.empty()) return;
-    victims.front()->takedamage(attackdamage);
+    const StruckPlayer victim = first_player(within_reach(attackpoint, attackrange, enemylayers));
+    if (!victim) return;
+    victim.takedamage(attackdamage);
     LateCall();
     c = 1;
 }

@@ -1,14 +1,32 @@
 // The parts of a melee enemy that notice the hero at arm's length, turn to it and strike it.
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/binding.hpp"
 
 namespace razmgah {
 
+class Collider;
 class EnemyBase;
+class Hero_Movement;
+class playermovement;
 
-// The hero shows that its shield has taken a hit, and has one block less.
+// The player shows that its shield has taken a hit, and has one block less.
 void use_up_block(const Scene& scene);
+
+// The player whom an enemy's blow or bolt strikes: the first of the colliders that belongs to a hero or to the
+// fighter. Either is struck through its own `takedamage`, and once, whatever number of its colliders were found.
+struct StruckPlayer {
+    Hero_Movement* hero = nullptr;
+    playermovement* fighter = nullptr;
+    explicit operator bool() const { return hero || fighter; }
+    void takedamage(float damage) const;
+};
+StruckPlayer first_player(const std::vector<Collider*>& found);
+
+// Whether an object is a player who can be struck on that layer: a hero on its own, or the fighter on its own.
+bool open_to_blows(const SceneObject& player);
 
 // The hit box. A raised shield blocks its blow unless the hero has turned its back.
 class Enemytrap : public Component {

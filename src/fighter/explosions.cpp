@@ -3,6 +3,7 @@
 #include "enemies/melee_enemy.hpp"
 #include "enemies/props.hpp"
 #include "enemies/ranged_enemy.hpp"
+#include "fighter/player_movement.hpp"
 #include "heroes/selection.hpp"
 #include "platform/drawing/sprite_renderer.hpp"
 #include "platform/scene/schema.hpp"
@@ -106,7 +107,10 @@ void MISSLE::describe(Schema<MISSLE>& schema) {
 
 void MISSLE::start() {
     if (ms == "t" && save().get(keys::magic_sword_skill(4))) attackdamage += 3;
+    const auto fighters = each_victim_within<playermovement>(attackpoint, attackrange, playerlayers);
     hurt_enemies();
+    if (ms != "f") return;
+    for (playermovement* fighter : fighters) fighter->takedamagemohit(float(attackdamage));
 }
 
 }  // namespace razmgah

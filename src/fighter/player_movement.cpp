@@ -52,10 +52,20 @@ constexpr SpeedPotion speed_potions[] = {
     {keys::small_speed_potion, 60},
 };
 
-// The melee classes that have a machine of their own, in the order in which they are tested.
-constexpr FlagKey classes_with_machines[] = {
-    keys::carries_big_weapon,     keys::carries_knife,          keys::carries_magic_sword(0),
-    keys::carries_magic_sword(1), keys::carries_magic_sword(2), keys::carries_magic_sword(6),
+// The melee classes that have a machine of their own, in the order in which they are tested. No shop writes the flag of
+// magic sword 6, whose machine is the spear's: the spear (magic sword 3) is that weapon, and takes the machine too.
+struct ClassMachine {
+    FlagKey flag;
+    std::string playermovement::*machine;
+};
+constexpr ClassMachine classes_with_machines[] = {
+    {keys::carries_big_weapon, &playermovement::animatorcontroller},
+    {keys::carries_knife, &playermovement::animatorcontroller1},
+    {keys::carries_magic_sword(0), &playermovement::animatorcontroller2},
+    {keys::carries_magic_sword(1), &playermovement::animatorcontroller3},
+    {keys::carries_magic_sword(2), &playermovement::animatorcontroller4},
+    {keys::carries_magic_sword(6), &playermovement::animatorcontroller5},
+    {keys::carries_magic_sword(3), &playermovement::animatorcontroller5},
 };
 constexpr FlagKey big_guns[] = {keys::carries_shotgun, keys::carries_blunderbuss, keys::carries_musket};
 
@@ -196,12 +206,10 @@ void playermovement::start() {
 }
 
 void playermovement::apply_melee_machine() {
-    const std::string* machines[] = {&animatorcontroller,  &animatorcontroller1, &animatorcontroller2,
-                                     &animatorcontroller3, &animatorcontroller4, &animatorcontroller5};
-    for (std::size_t index = 0; index < std::size(classes_with_machines); ++index) {
-        if (!save().get(classes_with_machines[index])) continue;
-        if (runner != "t" && nowep == "f" && animator && !machines[index]->empty())
-            animator->use_machine(*machines[index]);
+    for (const auto& [flag, machine] : classes_with_machines) {
+        if (!save().get(flag)) continue;
+        if (runner != "t" && nowep == "f" && animator && !(this->*machine).empty())
+            animator->use_machine(this->*machine);
         return;
     }
 }

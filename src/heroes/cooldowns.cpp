@@ -1,5 +1,6 @@
 #include "heroes/cooldowns.hpp"
 
+#include "fighter/player_combat.hpp"
 #include "heroes/bonus.hpp"
 #include "heroes/buttons.hpp"
 #include "heroes/hero_combat.hpp"
@@ -121,15 +122,18 @@ void cooldown_attack::DAMAGEUI() {
     if (hero != heroes::arash && Hdmg) Hdmg->set_number(b);
 }
 
+// The fighter's rates are swings a second, a hero's are seconds.
 void cooldown_attack::LightattackOFF() {
     set_open(false);
     if (const Hero_Combat* combat = player.component<Hero_Combat>()) timel = combat->attackrate;
+    if (const playercombat* combat = player.component<playercombat>()) timel = 1 / combat->attackrate;
     run_down(lightatck, timel, [this] { LightattackON(); });
 }
 
 void cooldown_attack::HeavyattackOFF() {
     set_open(false);
     if (const Hero_Combat* combat = player.component<Hero_Combat>()) timeh = combat->attackrateheavy;
+    if (const playercombat* combat = player.component<playercombat>()) timeh = 1 / combat->attackrateheavy;
     run_down(heavyatck, timeh, [this] { HeavyattackON(); });
 }
 

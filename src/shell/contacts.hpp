@@ -1,6 +1,7 @@
 // Who has touched a thing, and whom a blow or a blast reaches.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/physics/collider.hpp"
@@ -22,6 +23,16 @@ std::vector<Victim*> victims_within(const SceneObject* point, float range, Layer
     std::vector<Victim*> victims;
     for (const Collider* found : within_reach(point, range, mask)) {
         if (auto* victim = found->object().get<Victim>()) victims.push_back(victim);
+    }
+    return victims;
+}
+
+// The same once for each victim, however many of its colliders are in reach: one blow, one wound.
+template <class Victim>
+std::vector<Victim*> each_victim_within(const SceneObject* point, float range, LayerMask mask) {
+    std::vector<Victim*> victims;
+    for (Victim* victim : victims_within<Victim>(point, range, mask)) {
+        if (std::find(victims.begin(), victims.end(), victim) == victims.end()) victims.push_back(victim);
     }
     return victims;
 }

@@ -21,9 +21,11 @@ inline constexpr int enemy_top = 18;     // the part of an enemy that can be sto
 inline constexpr int hero_soles = 19;    // what stands on it
 inline constexpr int hollow = 20;        // things that only ring when struck
 inline constexpr int fighter_feet = 21;  // what the fighter stands on and senses triggers with
-inline constexpr int evading = 23;       // a player in a dash or in hiding
-inline constexpr int hazard = 24;        // traps that fall on or are trodden on by the fighter
-inline constexpr int shielded = 26;      // a player behind a raised shield
+inline constexpr int fighter_bumper =
+    22;                              // the fighter's shoulder, which enemies cannot walk through, nor it through them
+inline constexpr int evading = 23;   // a player in a dash or in hiding
+inline constexpr int hazard = 24;    // traps that fall on or are trodden on by the fighter
+inline constexpr int shielded = 26;  // a player behind a raised shield
 
 inline constexpr std::pair<std::string_view, int> by_name[] = {
     {"hero", hero},
@@ -41,6 +43,7 @@ inline constexpr std::pair<std::string_view, int> by_name[] = {
     {"hero_soles", hero_soles},
     {"hollow", hollow},
     {"fighter_feet", fighter_feet},
+    {"fighter_bumper", fighter_bumper},
     {"evading", evading},
     {"hazard", hazard},
     {"shielded", shielded},
