@@ -149,7 +149,6 @@ void playermovement::describe(Schema<playermovement>& schema) {
     schema.field("flashsshoty", &playermovement::flashsshoty);
     schema.field("flashclone", &playermovement::flashclone);
     schema.field("dynamitonbow", &playermovement::dynamitonbow);
-    schema.field("mine", &playermovement::mine);
     schema.field("bulletbowSpeed", &playermovement::bulletbowSpeed);
     schema.field("shotybulletSpeed", &playermovement::shotybulletSpeed);
     schema.field("mwbulletspeed", &playermovement::mwbulletspeed);
@@ -174,6 +173,7 @@ void playermovement::describe(Schema<playermovement>& schema) {
     schema.operation("Setcanvas", &playermovement::Setcanvas);
     describe_health(schema);
     describe_moves(schema);
+    describe_throws(schema);
 }
 
 bool playermovement::shielded() const {
@@ -304,7 +304,8 @@ void playermovement::update() {
     read_jump();
     read_joystick();
     read_weapon_buttons();
-    // The fire, mine and grenade buttons, and the magazine's check, come with the guns.
+    read_mine_button();
+    // The fire and grenade buttons, and the magazine's check, come with the guns.
 }
 
 void playermovement::show_health() const {

@@ -1,5 +1,6 @@
 // The customisable fighter's controller. Its work is split over player_movement.cpp (start, input and movement),
-// player_health.cpp (damage, death and healing) and player_moves.cpp (dash, shield points and rage).
+// player_health.cpp (damage, death and healing), player_moves.cpp (dash, shield points and rage) and player_throws.cpp
+// (mines).
 #pragma once
 
 #include "platform/audio/sound.hpp"
@@ -49,6 +50,9 @@ public:
     void SHIELD_DMG();  // one blocked hit; the shield breaks when its points run out
     void RAGEON();
     void RAGEOF();
+
+    // Throws and mines
+    void SlowAfterFrag();  // the fighter stands still for a moment after a throw or a mine
 
     // Movement and input
     float runspeed = 100;
@@ -121,7 +125,9 @@ public:
     // Guns, grenades and mines
     Ref<AudioSource> gunsnd;
     std::vector<Sound> gunsndclip;
-    Ref<SceneObject> flashsshoty, flashclone, dynamitonbow, mine;
+    Ref<SceneObject> flashsshoty, flashclone, dynamitonbow;
+    Template mine;  // laid at `barrelmine`, without a limit
+    Ref<SceneObject> barrelmine;
     float bulletbowSpeed = 1100, shotybulletSpeed = 1800, mwbulletspeed = 875, mwexbulletspeed = 0;
     float fragspeedL = 500, fragspeedH = 850, dmpbulletspeed = 2100, pisbulletspeed = 1850;
     // Magazines, filled at the start.
@@ -132,11 +138,13 @@ public:
 private:
     static void describe_health(Schema<playermovement>& schema);
     static void describe_moves(Schema<playermovement>& schema);
+    static void describe_throws(Schema<playermovement>& schema);
 
     bool shielded() const;
     void read_joystick();
     void read_jump();
     void read_weapon_buttons();
+    void read_mine_button();
     void take_in_hand(int which);
     bool big_gun_stance() const;
     void apply_melee_machine();
@@ -154,6 +162,7 @@ private:
     TimedRoutine RegenerateHealth();
     TimedRoutine KNOCKBACKRESET();
     TimedRoutine Tagback();
+    TimedRoutine slowfrag();
 
     bool hud_bound_ = false;
     bool has_died_ = false;
