@@ -27,15 +27,15 @@ constexpr std::pair<std::string_view, float> warning_seconds[] = {
     {keys::difficulty_very_hard, 0.4F},
 };
 
-// The cone's fill, and the lines along it, which stay easy to see on a dark street.
+// The cone's fill, and the veil and the lines over it.
 struct LookColours {
-    Color cone, lines;
+    Color cone, veil, lines;
 };
 constexpr LookColours look_colours[] = {
-    {Color::bytes(255, 255, 255, 20), Color::bytes(255, 244, 214, 90)},  // calm
-    {Color::bytes(255, 125, 0, 60), Color::bytes(255, 160, 40, 200)},    // warning
-    {Color::bytes(191, 0, 0, 70), Color::bytes(240, 48, 40, 230)},       // danger
-    {Color::bytes(0, 0, 0, 0), Color::bytes(0, 0, 0, 0)},                // blind
+    {Color::bytes(255, 255, 255, 20), Color::bytes(255, 244, 214, 56), Color::bytes(255, 244, 214, 150)},  // calm
+    {Color::bytes(255, 125, 0, 60), Color::bytes(255, 140, 20, 120), Color::bytes(255, 160, 40, 230)},     // warning
+    {Color::bytes(191, 0, 0, 70), Color::bytes(225, 30, 30, 130), Color::bytes(245, 50, 40, 240)},         // danger
+    {Color::bytes(0, 0, 0, 0), Color::bytes(0, 0, 0, 0), Color::bytes(0, 0, 0, 0)},                        // blind
 };
 
 }  // namespace
@@ -55,6 +55,7 @@ void enemywatcher::describe(Schema<enemywatcher>& schema) {
     schema.field("endPos", &enemywatcher::endPos);
     schema.field("endPos1", &enemywatcher::endPos1);
     schema.field("sightlines", &enemywatcher::sightlines);
+    schema.field("veil", &enemywatcher::veil);
     schema.field("onwarning", &enemywatcher::onwarning);
     schema.field("ondanger", &enemywatcher::ondanger);
     schema.field("oncalm", &enemywatcher::oncalm);
@@ -92,6 +93,7 @@ void enemywatcher::update() {
     }
     const float reach = std::max(seen_reach_, 0.01F);
     if (radiossprite) radiossprite->size.x = reach;
+    if (veil) veil->size.x = reach;
     for (const Ref<SpriteRenderer>& line : sightlines) {
         if (line) line->size.x = reach;
     }
@@ -191,6 +193,7 @@ void enemywatcher::show(Look look) {
     look_ = look;
     const LookColours& colours = look_colours[std::size_t(look)];
     if (radiossprite) radiossprite->color = colours.cone;
+    if (veil) veil->color = colours.veil;
     for (const Ref<SpriteRenderer>& line : sightlines) {
         if (line) line->color = colours.lines;
     }

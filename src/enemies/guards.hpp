@@ -38,8 +38,10 @@ public:
     Ref<SpriteRenderer> radiossprite;  // the cone, coloured by what it sees and as long as it sees
     Vec2 endPos, endPos1;              // where the lines end
 
-    // For the eye and the ear: the two lines drawn along the cone, and what the guard does as it changes its state.
+    // For the eye and the ear: the two lines drawn along the cone and a veil over it, which stay easy to see on a dark
+    // street in the cone's colours, and what the guard does as it changes its state.
     std::vector<Ref<SpriteRenderer>> sightlines;
+    Ref<SpriteRenderer> veil;
     WiredEvent onwarning, ondanger, oncalm, onblind;
 
     // Whether its lines, at their full length and through whatever stands in them, cross that collider.
