@@ -8,6 +8,7 @@
 #include "enemies/fittings.hpp"
 #include "enemies/flight.hpp"
 #include "enemies/footing.hpp"
+#include "enemies/guards.hpp"
 #include "enemies/melee_attack.hpp"
 #include "enemies/melee_enemy.hpp"
 #include "enemies/props.hpp"
@@ -33,6 +34,8 @@ void register_enemies(Registry& registry) {
     registry.add<ENEMY_INFO>("ENEMY_INFO");
     registry.add<enemyobject>("enemyobject");
     registry.add<enshield>("enshield");
+    registry.add<enemywatcher>("enemywatcher");
+    registry.add<UnseenMark>("UnseenMark");
     registry.add<enemyAI>("enemyAI");
     registry.add<bossevent>("bossevent");
     registry.add<RangedBossEvent>("RangedBossEvent");

@@ -18,6 +18,7 @@ namespace razmgah {
 void register_fighter(Registry& registry) {
     registry.add<bullet>("bullet");
     registry.add<FaceLikePlayer>("FaceLikePlayer");
+    registry.add<mine>("mine");
     registry.add<FRAGEXPLO>("FRAGEXPLO");
     registry.add<MISSLE>("MISSLE");
     registry.add<effectonland>("effectonland");

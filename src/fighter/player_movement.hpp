@@ -1,5 +1,6 @@
 // The customisable fighter's controller. Its work is split over player_movement.cpp (start, input and movement),
-// player_health.cpp (damage, death and healing) and player_moves.cpp (dash, shield points and rage).
+// player_health.cpp (damage, death and healing), player_moves.cpp (dash, shield points and rage), player_guns.cpp
+// (guns and grenades) and player_throws.cpp (mines).
 #pragma once
 
 #include "platform/audio/sound.hpp"
@@ -162,6 +163,7 @@ private:
     void read_fire_buttons();
     void check_magazine();
     void fill_magazines();
+    void read_mine_button();
     void take_in_hand(int which);
     bool big_gun_stance() const;
     void apply_melee_machine(bool armed);

@@ -1,7 +1,10 @@
 #include "fighter/projectile.hpp"
 
+#include <utility>
+
 #include "enemies/enemy.hpp"
 #include "enemies/enemy_shield.hpp"
+#include "enemies/guards.hpp"
 #include "enemies/props.hpp"
 #include "heroes/bonus.hpp"
 #include "platform/physics/collider.hpp"
@@ -10,6 +13,7 @@
 #include "shell/keys/heroes.hpp"
 #include "shell/stones.hpp"
 #include "shell/tags.hpp"
+#include "world/patrols.hpp"
 
 namespace razmgah {
 namespace {
@@ -82,6 +86,20 @@ bool bullet::strike(const SceneObject& target) const {
 void bullet::end_with(Template effect) {
     scene().spawn(effect, object().world_position(), object().world_rotation());
     object().destroy();
+}
+
+void mine::describe(Schema<mine>& schema) {
+    schema.field("Mine_effect", &mine::Mine_effect);
+}
+
+void mine::on_trigger_enter(Collider& other) {
+    SceneObject& guard = other.object();
+    if (!guard.has_tag(tags::watcher)) return;
+    scene().spawn(Mine_effect, object().world_position(), object().world_rotation());
+    if (auto* patrol = guard.get<waypointwith_wait>()) patrol->minechange();
+    if (auto* sight = guard.get<enemywatcher>()) sight->minechange1();
+    // Until it is gone it still stops the next guard that comes.
+    if (!std::exchange(spent_, true)) object().destroy_after(1);
 }
 
 void FaceLikePlayer::start() {

@@ -28,6 +28,20 @@ private:
     void end_with(Template effect);
 };
 
+// A mine that the fighter lays. It hurts no one: a guard that walks into it is stopped and blinded for a while, and
+// it is gone a second later. Nothing else sets it off.
+class mine : public Component {
+public:
+    static void describe(Schema<mine>& schema);
+
+    void on_trigger_enter(Collider& other) override;
+
+    Template Mine_effect;  // shown where it goes off
+
+private:
+    bool spent_ = false;
+};
+
 // Mirrors a beam or a cloud, which is made unturned, to point the way that the player faces.
 class FaceLikePlayer : public Component {
 public:

@@ -8,6 +8,7 @@ namespace razmgah::inputs {
 inline constexpr std::string_view light_attack = "Fire2";
 inline constexpr std::string_view heavy_attack = "Fire2h";
 inline constexpr std::string_view kick = "Fire2k";  // the fighter's
+inline constexpr std::string_view mine = "MINE";    // the fighter lays a mine
 inline constexpr std::string_view spear = "Fire2spear";
 inline constexpr std::string_view jump = "Jump";
 inline constexpr std::string_view drop = "Jumpdwn";

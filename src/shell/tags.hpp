@@ -14,6 +14,7 @@ inline constexpr Tag player_head = "PLAYERHEAD";        // what enemies aim at
 inline constexpr Tag player_head_other = "Playerhead";  // a second such point, which some enemies use instead
 inline constexpr Tag enemy = "Enemy";                   // while it lives
 inline constexpr Tag arrow = "arrow";                   // an enemy's arrow, which sticks in the fighter's shield
+inline constexpr Tag watcher = "watcher";               // a stealth guard, which the fighter's mine stops
 
 // The level
 inline constexpr Tag ground = "GR";

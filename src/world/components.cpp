@@ -9,6 +9,7 @@
 #include "world/level_manager.hpp"
 #include "world/level_map.hpp"
 #include "world/movers.hpp"
+#include "world/patrols.hpp"
 #include "world/poison.hpp"
 #include "world/puzzles.hpp"
 #include "world/safe_footing.hpp"
@@ -70,6 +71,8 @@ void register_world(Registry& registry) {
     registry.add<animator_trigger_this>("animator_trigger_this");
     registry.add<elevator_mng>("elevator_mng");
     registry.add<littlemove>("littlemove");
+    registry.add<waypointwalk>("waypointwalk");
+    registry.add<waypointwith_wait>("waypointwith_wait");
 
     registry.add<PARALLEX>("PARALLEX");
     registry.add<ScreenHeight>("ScreenHeight");

@@ -2,6 +2,8 @@
 
 #include "playtest/autoplayer.hpp"
 #include "shell/keys/fighter.hpp"
+#include "shell/keys/progress.hpp"
+#include "shell/keys/settings.hpp"
 #include "support/stage.hpp"
 
 namespace razmgah {
@@ -100,6 +102,29 @@ TEST_F(FighterCourse, TheAutoplayerClimbsCrawlsAndPushesItsWayToTheGate) {
         EXPECT_GE(highest, 6);
         EXPECT_FALSE(object("CrawlOut").active());
         EXPECT_GT(object("Crate").world_position().x, 48);
+    }
+}
+
+// The old quarter's watchmen do not see it on any difficulty: it waits for their backs, hides, and blinds them with
+// mines. The level's end unlocks level 3.
+TEST_F(FighterCourse, TheAutoplayerCrossesTheOldQuarterUnseen) {
+    for (const std::string_view difficulty : {"ez", "-", "---"}) {
+        SCOPED_TRACE(difficulty);
+        save().set(keys::fighter_health, 100.0F);
+        save().set(keys::fighter_speed, 100.0F);
+        save().set(keys::difficulty, difficulty);
+        save().set(keys::level("3"), "");
+        load("lvl2s");
+        playtest::Autoplayer player(engine, hands);
+        bool alarmed = false;
+        for (int frame = 0; frame < 300 * 60 && save().get(keys::level("3")) != "unlocked"; ++frame) {
+            player.act();
+            run_frames(1);
+            if (scene().name() != "lvl2s") continue;
+            alarmed = alarmed || object("FirstAlarm").active() || object("SecondAlarm").active();
+        }
+        EXPECT_EQ(save().get(keys::level("3")), "unlocked") << player.report();
+        EXPECT_FALSE(alarmed);
     }
 }
 

@@ -193,9 +193,9 @@ void Autoplayer::play() {
     free_itself();
 }
 
-// The fighter makes its way without fighting, since it carries no blows of its own yet.
+// The fighter makes its way without fighting, and past the guards without being seen.
 void Autoplayer::walk_the_level(bool grounded) {
-    if (use_hold_moves()) {
+    if ((grounded && sneak()) || use_hold_moves()) {
         last_feet_ = feet();
         moved_at_ = now();
         return;

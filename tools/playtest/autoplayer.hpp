@@ -59,6 +59,7 @@ private:
     bool use_hold_moves();
     bool can_push(const SceneObject* load, float way) const;
     void step_off_ladder();
+    bool sneak();
 
     // The player's body, whichever kind it is.
     Rigidbody* body() const;
@@ -90,6 +91,8 @@ private:
     double hold_began_at_ = 0;
     std::string given_up_hold_;
     double hold_rest_ends_ = 0;
+    Ref<SceneObject> stalked_;  // the guard it has laid a mine for
+    float mine_x_ = 0;          // and where
 
     double began_at_;
     bool alive_ = false;
