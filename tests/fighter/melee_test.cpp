@@ -7,6 +7,7 @@
 #include "fighter/player_combat.hpp"
 #include "fighter/player_movement.hpp"
 #include "fighter/projectile.hpp"
+#include "platform/animation/animator.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/save_store.hpp"
 #include "shell/keys/fighter.hpp"
@@ -119,6 +120,29 @@ TEST_F(Melee, MagicSwordVolleysHoldThreeToFiveShots) {
         const auto before = scene().find_all(type_id<bullet>()).size();
         combat().attackMS();
         EXPECT_EQ(scene().find_all(type_id<bullet>()).size() - before, std::size_t(shots));
+    }
+}
+
+TEST_F(Melee, EverySwingOfEveryClassLandsItsBlowAndOnlyTheFireSwordReachesWide) {
+    constexpr int weapons[] = {0, 11, 7, 4, 18, 19, 20, 21};
+    constexpr const char* swings[] = {"Light1", "Light2", "Light3", "Light4", "Heavy1", "Heavy2"};
+    for (std::size_t melee = 0; melee < std::size(class_flags); ++melee) {
+        arm(class_flags[melee], weapons[melee]);
+        const float own_range = combat().attackrange;
+        goblin(1).health = 10000;
+        for (const char* swing : swings) {
+            SCOPED_TRACE(fmt::format("{} {}", class_flags[melee], swing));
+            combat().attack->play(swing);
+            bool stopped = false;  // the hit stop shows that the blow found the goblin
+            for (int frame = 0; frame < 90 && !stopped; ++frame) {
+                run_frames(1);
+                stopped = !combat().attack->enabled();
+            }
+            EXPECT_TRUE(stopped);
+            run(1.3);
+            const bool widens = std::string_view(class_flags[melee]) == "Mswordidle2";
+            EXPECT_NEAR(combat().attackrange, widens ? 3.05F : own_range, 1e-4);
+        }
     }
 }
 
