@@ -165,6 +165,26 @@ TEST_F(Melee, ASwingHurtsOneEnemyOnceAndAKickEveryEnemyOnce) {
     EXPECT_EQ((full - near.health) + (full - next.health), 27);
 }
 
+// The kick carries a goblin out of its anger range; it stands there, and comes on again when the fighter comes near.
+TEST_F(Melee, AKickedGoblinWalksAgainOnceTheFighterIsInItsRange) {
+    arm("swordidle");
+    auto& enemy = *spawn("goblin", {1.2F, 0}).get<EnemyBase>();
+    enemy.object().get_in_children<enemycombatlvl>()->set_enabled(false);
+    run(0.3);
+    combat().PressKick();
+    run(0.7);
+    EXPECT_EQ(enemy.knockback, "f");
+    const float landed = enemy.object().world_position().x;
+    EXPECT_GT(landed, enemy.angerrange);
+    run(1);
+    EXPECT_EQ(enemy.object().world_position().x, landed);
+
+    fighter().object().set_world_position({landed - enemy.angerrange + 2, 0});
+    run(1.5);
+    EXPECT_EQ(enemy.movespeed, enemy.speedholder);
+    EXPECT_LT(enemy.object().world_position().x, landed - 1);
+}
+
 TEST_F(Melee, AButtonWaitsForTheLastBlowsPaceAndNothingActsBehindTheShield) {
     arm("bigidle");  // 1.4 light swings a second
     goblin(1);
@@ -236,6 +256,8 @@ own_missile: {MISSLE: {ms: t, attackpoint: ., attackrange: 3, attackdamage: 9, p
     EXPECT_EQ(harm(), 6 + 9);
     spawn("own_missile", {0, 1});
     EXPECT_EQ(harm(), 6 + 9);
+    spawn("enemy_explosion", {0, 1.5F});
+    EXPECT_EQ(harm(), 6 + 9 + 8);
 }
 
 }  // namespace
