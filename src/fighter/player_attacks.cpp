@@ -169,8 +169,8 @@ float playercombat::reach(float range) const {
 }
 
 template <class Kind>
-void playercombat::strike_enemies(LayerMask mask, void (Kind::*take_blow)(int)) {
-    for (const Collider* found : within_reach(attackpoint, reach(attackrange), mask)) {
+void playercombat::strike_enemies(const std::vector<Collider*>& reached, void (Kind::*take_blow)(int)) {
+    for (const Collider* found : reached) {
         auto* enemy = found->object().get<Kind>();
         if (!enemy) continue;
         replay(hit);
@@ -185,11 +185,14 @@ void playercombat::strike_enemies(LayerMask mask, void (Kind::*take_blow)(int)) 
 
 void playercombat::Attack() {
     // All five circles are taken before any blow lands, so that a death does not change what the others find.
-    const auto props = each_victim_within<enemyobject>(attackpoint, reach(attackrange), enemyobjectlayers);
-    const auto guards = within_reach(attackpoint, reach(attackrange), enshieldlayers);
-    const auto air = within_reach(attackpoint, reach(attackrange), havalayers);
-    strike_enemies(enemylayers, &EnemyBase::takedamageEN);
-    strike_enemies(enemyarrowlayers, &ENEMYARROWMAN::takedamageAR);
+    const float radius = reach(attackrange);
+    const auto melee = within_reach(attackpoint, radius, enemylayers);
+    const auto ranged = within_reach(attackpoint, radius, enemyarrowlayers);
+    const auto props = each_victim_within<enemyobject>(attackpoint, radius, enemyobjectlayers);
+    const auto guards = within_reach(attackpoint, radius, enshieldlayers);
+    const auto air = within_reach(attackpoint, radius, havalayers);
+    strike_enemies(melee, &EnemyBase::takedamageEN);
+    strike_enemies(ranged, &ENEMYARROWMAN::takedamageAR);
     for (enemyobject* prop : props) {
         replay(enobsnd == "t" ? hitmetal : hit);
         prop->takedamage(attackdamage);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/audio/sound.hpp"
 #include "platform/content/template.hpp"
@@ -14,6 +15,7 @@ namespace razmgah {
 
 class Animator;
 class AudioSource;
+class Collider;
 class Rig;
 class SaveStore;
 
@@ -101,7 +103,7 @@ private:
     void press_swing(int damage, std::string_view kind, float rate);
     float reach(float range) const;
     template <class Kind>
-    void strike_enemies(LayerMask mask, void (Kind::*take_blow)(int));
+    void strike_enemies(const std::vector<Collider*>& reached, void (Kind::*take_blow)(int));
     void hit_stop();
 
     TimedRoutine Slow();

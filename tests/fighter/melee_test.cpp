@@ -7,6 +7,7 @@
 #include "fighter/player_combat.hpp"
 #include "fighter/player_movement.hpp"
 #include "fighter/projectile.hpp"
+#include "platform/animation/animator.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/store/save_store.hpp"
 #include "shell/keys/fighter.hpp"
@@ -122,6 +123,29 @@ TEST_F(Melee, MagicSwordVolleysHoldThreeToFiveShots) {
     }
 }
 
+TEST_F(Melee, EverySwingOfEveryClassLandsItsBlowAndOnlyTheFireSwordReachesWide) {
+    constexpr int weapons[] = {0, 11, 7, 4, 18, 19, 20, 21};
+    constexpr const char* swings[] = {"Light1", "Light2", "Light3", "Light4", "Heavy1", "Heavy2"};
+    for (std::size_t melee = 0; melee < std::size(class_flags); ++melee) {
+        arm(class_flags[melee], weapons[melee]);
+        const float own_range = combat().attackrange;
+        goblin(1).health = 10000;
+        for (const char* swing : swings) {
+            SCOPED_TRACE(fmt::format("{} {}", class_flags[melee], swing));
+            combat().attack->play(swing);
+            bool stopped = false;  // the hit stop shows that the blow found the goblin
+            for (int frame = 0; frame < 90 && !stopped; ++frame) {
+                run_frames(1);
+                stopped = !combat().attack->enabled();
+            }
+            EXPECT_TRUE(stopped);
+            run(1.3);
+            const bool widens = std::string_view(class_flags[melee]) == "Mswordidle2";
+            EXPECT_NEAR(combat().attackrange, widens ? 3.05F : own_range, 1e-4);
+        }
+    }
+}
+
 TEST_F(Melee, ASwingHurtsOneEnemyOnceAndAKickEveryEnemyOnce) {
     arm("swordidle");
     EnemyBase& near = goblin(1);
@@ -139,6 +163,26 @@ TEST_F(Melee, ASwingHurtsOneEnemyOnceAndAKickEveryEnemyOnce) {
     EXPECT_EQ(near.knockback, "t");
     EXPECT_EQ(next.knockback, "t");
     EXPECT_EQ((full - near.health) + (full - next.health), 27);
+}
+
+// The kick carries a goblin out of its anger range; it stands there, and comes on again when the fighter comes near.
+TEST_F(Melee, AKickedGoblinWalksAgainOnceTheFighterIsInItsRange) {
+    arm("swordidle");
+    auto& enemy = *spawn("goblin", {1.2F, 0}).get<EnemyBase>();
+    enemy.object().get_in_children<enemycombatlvl>()->set_enabled(false);
+    run(0.3);
+    combat().PressKick();
+    run(0.7);
+    EXPECT_EQ(enemy.knockback, "f");
+    const float landed = enemy.object().world_position().x;
+    EXPECT_GT(landed, enemy.angerrange);
+    run(1);
+    EXPECT_EQ(enemy.object().world_position().x, landed);
+
+    fighter().object().set_world_position({landed - enemy.angerrange + 2, 0});
+    run(1.5);
+    EXPECT_EQ(enemy.movespeed, enemy.speedholder);
+    EXPECT_LT(enemy.object().world_position().x, landed - 1);
 }
 
 TEST_F(Melee, AButtonWaitsForTheLastBlowsPaceAndNothingActsBehindTheShield) {
@@ -212,6 +256,8 @@ own_missile: {MISSLE: {ms: t, attackpoint: ., attackrange: 3, attackdamage: 9, p
     EXPECT_EQ(harm(), 6 + 9);
     spawn("own_missile", {0, 1});
     EXPECT_EQ(harm(), 6 + 9);
+    spawn("enemy_explosion", {0, 1.5F});
+    EXPECT_EQ(harm(), 6 + 9 + 8);
 }
 
 }  // namespace
