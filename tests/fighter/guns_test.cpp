@@ -78,7 +78,7 @@ protected:
 };
 
 // Each press of a class's fire button uses one shot of its magazine; the last lays the seal over the button, and no
-// press after it fires, even from the edge of the button that the seal leaves free.
+// press after it fires.
 TEST_F(FighterGuns, EachMagazineRunsOutAtItsSizeAndThenFiresNoMore) {
     for (const Gun& gun : guns) {
         SCOPED_TRACE(gun.name);
@@ -118,27 +118,33 @@ TEST_F(FighterGuns, AMagazineRaisedBeforeItIsSpentLastsLonger) {
     EXPECT_EQ(save().get(keys::bow_shots), 16);
 }
 
-// The seal lies on the fire button's face and takes the touches that land on it; only the button's edge is left.
-TEST_F(FighterGuns, TheSealCoversTheSpentButton) {
+// The seal lies on the whole of the spent fire button and takes its presses: a finger anywhere on the button, or its
+// key, lands on the seal and fires nothing, even once the magazine holds shots again.
+TEST_F(FighterGuns, TheSealCoversTheWholeSpentButtonAndTakesItsPresses) {
     stage_with(guns[1]);
-    const ControlInfo fresh = *control("Fire1DMP");
-    ASSERT_EQ(fresh.touch_point, fresh.rect.center());
     for (int press = 0; press < 8; ++press) tap("Fire1DMP");
     ASSERT_EQ(the<ammoout>().a, 1);
     run(0.2);
     const ControlInfo spent = *control("Fire1DMP");
-    ASSERT_TRUE(spent.touch_point);
-    EXPECT_NE(*spent.touch_point, spent.rect.center());
+    const SceneObject& seal = *object("Fire1DMP").children().back();
+    ASSERT_EQ(seal.name(), "out_of_ammo_marker");
+    EXPECT_EQ(engine.ui().rect_of(seal), spent.rect);
+    ASSERT_EQ(spent.touch_point, spent.rect.center());
 
-    // With shots to spare, a finger on the seal fires nothing and one on the edge fires.
     fighter().startbltdmp += 3;
-    engine.input().finger_down(2, spent.rect.center());
+    const Vec2 half = spent.rect.size() * 0.45F;
+    for (const Vec2 at : {spent.rect.center(), spent.rect.center() + half, spent.rect.center() - half}) {
+        engine.input().finger_down(2, at);
+        run_frames(1);
+        engine.input().finger_up(2, at);
+        run_frames(1);
+    }
+    engine.input().key_down(*scancode_named("F"));
     run_frames(1);
-    engine.input().finger_up(2, spent.rect.center());
-    run_frames(1);
+    engine.input().key_up(*scancode_named("F"));
+    run(1);
     EXPECT_EQ(fighter().counter, 8);
-    tap("Fire1DMP");
-    EXPECT_EQ(fighter().counter, 9);
+    EXPECT_EQ(save().get(keys::blunderbuss_shots), 8);
 }
 
 // Only a firearm is aimed: the one aim button shows for the four guns, and takes the stance of the chosen gun's holder
