@@ -148,7 +148,7 @@ TEST_F(FighterGuns, TheSealCoversTheWholeSpentButtonAndTakesItsPresses) {
 }
 
 // Only a firearm is aimed: the one aim button shows for the four guns, and takes the stance of the chosen gun's holder
-// for as long as it is held.
+// for as long as it is held, wherever the finger comes up.
 TEST_F(FighterGuns, OnlyAFirearmBringsTheAimButtonWhichTakesTheStanceOfTheGun) {
     for (const Gun& gun : guns) {
         SCOPED_TRACE(gun.name);
@@ -177,6 +177,17 @@ TEST_F(FighterGuns, OnlyAFirearmBringsTheAimButtonWhichTakesTheStanceOfTheGun) {
         EXPECT_FALSE(object(holder).active());
         EXPECT_TRUE(fighter().animator->in_state("Idle"));
     }
+    // A thumb that slides off the button while aiming ends the aim where it comes up.
+    const Vec2 aim = *control("Aim")->touch_point;
+    engine.input().finger_down(1, aim);
+    run(0.3);
+    ASSERT_TRUE(object("GunShotgun").active());
+    engine.input().finger_move(1, aim - Vec2{400, 300});
+    run_frames(1);
+    engine.input().finger_up(1, aim - Vec2{400, 300});
+    run(0.3);
+    EXPECT_FALSE(object("GunShotgun").active());
+    EXPECT_TRUE(fighter().animator->in_state("Idle"));
 }
 
 // An enemy's blast hurts the fighter only on a layer that it looks on; the fighter's own never does. Enemies within
