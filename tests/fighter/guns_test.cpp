@@ -36,12 +36,15 @@ const Gun guns[] = {
 
 class FighterGuns : public Stage {
 protected:
-    // The fighter with its HUD on a long floor, carrying only that gun, with its secondary weapon in hand.
-    void stage_with(const Gun& carried) {
+    // The fighter with its HUD on a long floor, carrying only that gun (and the class `also`, where one is given), with
+    // its secondary weapon in hand.
+    void stage_with(const Gun& carried, std::optional<FlagKey> also = std::nullopt) {
         engine.screen_size = {1280, 720};
         save().set(keys::fighter_health, 100.0F);
         save().set(keys::fighter_speed, 100.0F);
-        for (const Gun& gun : guns) save().set(gun.flag, gun.flag.name() == carried.flag.name());
+        for (const Gun& gun : guns) {
+            save().set(gun.flag, gun.flag.name() == carried.flag.name() || (also && gun.flag.name() == also->name()));
+        }
         save().set(keys::secondary_weapon, carried.weapon);
         save().set(keys::shots, 0);
         stage(R"([{use: fighter}, {use: fighter_hud},
@@ -145,6 +148,42 @@ TEST_F(FighterGuns, TheSealCoversTheWholeSpentButtonAndTakesItsPresses) {
     run(1);
     EXPECT_EQ(fighter().counter, 8);
     EXPECT_EQ(save().get(keys::blunderbuss_shots), 8);
+}
+
+// Each class brings its own fire button, and its special shot only with its own skill; the pistol has none.
+TEST_F(FighterGuns, EachClassBringsItsFireButtonAndItsSpecialShotWithItsOwnSkill) {
+    struct Buttons {
+        const Gun& gun;
+        FlagKey skill;
+        const char* special;
+    };
+    const FlagKey skills[] = {keys::staff_skill(5), keys::grenade_skill(5), keys::bow_skill(5), keys::gun_skill(2),
+                              keys::gun_skill(7)};
+    const Buttons cases[] = {{guns[4], skills[0], "Fire1mwex"},  {guns[0], skills[1], "Fire1shotyex"},
+                             {guns[5], skills[2], "Fire1bowex"}, {guns[1], skills[3], "Fire1DMPX"},
+                             {guns[2], skills[4], "Fire1SHAMX"}, {guns[3], skills[4], nullptr}};
+    const auto buttons = [this] {
+        std::vector<std::string> names;
+        for (const ControlInfo& found : engine.ui().controls()) {
+            if (found.name.starts_with("Fire1")) names.push_back(found.name);
+        }
+        return names;
+    };
+    for (const auto& [gun, skill, special] : cases) {
+        SCOPED_TRACE(gun.name);
+        // Every other class's skill brings nothing.
+        for (const FlagKey& other : skills) save().set(other, other.name() != skill.name() || !special);
+        stage_with(gun);
+        EXPECT_THAT(buttons(), testing::ElementsAre(gun.button));
+        if (!special) continue;
+        for (const FlagKey& other : skills) save().set(other, other.name() == skill.name());
+        stage_with(gun);
+        EXPECT_THAT(buttons(), testing::UnorderedElementsAre(gun.button, special));
+    }
+    // Of two classes at once the magic wood comes first.
+    for (const FlagKey& skill : skills) save().set(skill, false);
+    stage_with(guns[5], keys::carries_staff);
+    EXPECT_THAT(buttons(), testing::ElementsAre("Fire1mw"));
 }
 
 // Only a firearm is aimed: the one aim button shows for the four guns, and takes the stance of the chosen gun's holder
