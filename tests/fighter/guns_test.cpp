@@ -186,8 +186,8 @@ TEST_F(FighterGuns, EachClassBringsItsFireButtonAndItsSpecialShotWithItsOwnSkill
     EXPECT_THAT(buttons(), testing::ElementsAre("Fire1mw"));
 }
 
-// Only a firearm is aimed: the one aim button shows for the four guns, and takes the stance of the chosen gun's holder
-// for as long as it is held, wherever the finger comes up.
+// Only a firearm is aimed: the one aim button shows with the buttons of the four guns, and takes the stance of the
+// chosen gun's holder for as long as it is held, wherever the finger comes up.
 TEST_F(FighterGuns, OnlyAFirearmBringsTheAimButtonWhichTakesTheStanceOfTheGun) {
     for (const Gun& gun : guns) {
         SCOPED_TRACE(gun.name);
@@ -195,6 +195,11 @@ TEST_F(FighterGuns, OnlyAFirearmBringsTheAimButtonWhichTakesTheStanceOfTheGun) {
         const bool firearm =
             gun.flag.name() != keys::carries_staff.name() && gun.flag.name() != keys::carries_bow.name();
         EXPECT_EQ(control("Aim").has_value(), firearm);
+        // It goes with the gun's buttons: not with the sword or the grenade in hand.
+        tap("WEP1");
+        EXPECT_FALSE(control("Aim"));
+        tap("WEPF");
+        EXPECT_FALSE(control("Aim"));
     }
     struct Stance {
         int gun;

@@ -29,7 +29,7 @@ constexpr Part bound_parts[] = {
 };
 
 // What a level shows at a ladder, a crawlway and a crate, by the names of the buttons it shows.
-const std::vector<std::string> at_the_places[] = {{}, {"CrawlRight", "CrawlLeft"}, {"Push", "Pull"}, {"Aim"}};
+const std::vector<std::string> at_the_places[] = {{}, {"CrawlRight", "CrawlLeft"}, {"Push", "Pull"}, {"ALLGUN", "Aim"}};
 
 class FighterHud : public Stage {
 protected:
