@@ -5,6 +5,7 @@
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
 #include "platform/ui/box.hpp"
+#include "platform/ui/controls.hpp"
 #include "shell/keys/fighter.hpp"
 #include "shell/keys/weapons.hpp"
 
@@ -23,6 +24,15 @@ const SecondaryButtons secondary_buttons[] = {
     {keys::carries_bow, 2, keys::bow_skill(5), 2},     {keys::carries_blunderbuss, 3, keys::gun_skill(2), 3},
     {keys::carries_pistol, 4, std::nullopt, 0},        {keys::carries_musket, 5, keys::gun_skill(7), 4},
 };
+
+// The button that stands on that spot of the panel, if one does.
+SceneObject* button_on_spot(SceneObject* panel, Vec2 spot) {
+    if (!panel) return nullptr;
+    for (const auto& child : panel->children()) {
+        if (child->active_self() && child->get<Button>() && child->position == spot) return child.get();
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -48,10 +58,27 @@ void ammoout::describe(Schema<ammoout>& schema) {
     schema.operation("OFF", &ammoout::OFF);
 }
 
+// The seal lies on the whole of the fire button and takes every press of it, by finger or by key: the button keeps
+// its place, so a press lands on the seal, but it fires no more.
 void ammoout::AMMO_OUT() {
     if (a != 0) return;
-    make_on_spot(ammo, ALLGUN.get(), fire_button_spot);
     a = 1;
+    SceneObject* button = button_on_spot(ALLGUN.get(), fire_button_spot);
+    if (!button) {
+        make_on_spot(ammo, ALLGUN.get(), fire_button_spot);
+        return;
+    }
+    SceneObject* seal = button->scene().spawn(ammo, button);
+    if (!seal) return;
+    if (auto* box = seal->get<Box>()) {
+        box->anchor = {{0, 0}, {1, 1}};
+        box->pivot.reset();
+        box->size = {};
+        box->margin = {};
+    }
+    seal->position = {};
+    seal->scale = {1, 1};
+    button->get<Button>()->input_name.clear();
 }
 
 void ammoout::OFF() {

@@ -179,7 +179,7 @@ void playermovement::read_fire_buttons() {
     const Input& input = engine().input();
     for (const FireButton& button : fire_buttons) {
         if (!input.button_down(button.input)) continue;
-        // A spent magazine fires nothing more, even where a finger gets past the marker.
+        // A spent magazine fires nothing more, also in a scene whose marker does not lie on the button.
         const float* magazine = button.magazine ? &(this->*button.magazine) : nullptr;
         if (magazine && float(counter) >= *magazine) continue;
         save().add(button.counter_key);

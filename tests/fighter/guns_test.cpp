@@ -36,12 +36,15 @@ const Gun guns[] = {
 
 class FighterGuns : public Stage {
 protected:
-    // The fighter with its HUD on a long floor, carrying only that gun, with its secondary weapon in hand.
-    void stage_with(const Gun& carried) {
+    // The fighter with its HUD on a long floor, carrying only that gun (and the class `also`, where one is given), with
+    // its secondary weapon in hand.
+    void stage_with(const Gun& carried, std::optional<FlagKey> also = std::nullopt) {
         engine.screen_size = {1280, 720};
         save().set(keys::fighter_health, 100.0F);
         save().set(keys::fighter_speed, 100.0F);
-        for (const Gun& gun : guns) save().set(gun.flag, gun.flag.name() == carried.flag.name());
+        for (const Gun& gun : guns) {
+            save().set(gun.flag, gun.flag.name() == carried.flag.name() || (also && gun.flag.name() == also->name()));
+        }
         save().set(keys::secondary_weapon, carried.weapon);
         save().set(keys::shots, 0);
         stage(R"([{use: fighter}, {use: fighter_hud},
@@ -78,7 +81,7 @@ protected:
 };
 
 // Each press of a class's fire button uses one shot of its magazine; the last lays the seal over the button, and no
-// press after it fires, even from the edge of the button that the seal leaves free.
+// press after it fires.
 TEST_F(FighterGuns, EachMagazineRunsOutAtItsSizeAndThenFiresNoMore) {
     for (const Gun& gun : guns) {
         SCOPED_TRACE(gun.name);
@@ -118,31 +121,73 @@ TEST_F(FighterGuns, AMagazineRaisedBeforeItIsSpentLastsLonger) {
     EXPECT_EQ(save().get(keys::bow_shots), 16);
 }
 
-// The seal lies on the fire button's face and takes the touches that land on it; only the button's edge is left.
-TEST_F(FighterGuns, TheSealCoversTheSpentButton) {
+// The seal lies on the whole of the spent fire button and takes its presses: a finger anywhere on the button, or its
+// key, lands on the seal and fires nothing, even once the magazine holds shots again.
+TEST_F(FighterGuns, TheSealCoversTheWholeSpentButtonAndTakesItsPresses) {
     stage_with(guns[1]);
-    const ControlInfo fresh = *control("Fire1DMP");
-    ASSERT_EQ(fresh.touch_point, fresh.rect.center());
     for (int press = 0; press < 8; ++press) tap("Fire1DMP");
     ASSERT_EQ(the<ammoout>().a, 1);
     run(0.2);
     const ControlInfo spent = *control("Fire1DMP");
-    ASSERT_TRUE(spent.touch_point);
-    EXPECT_NE(*spent.touch_point, spent.rect.center());
+    const SceneObject& seal = *object("Fire1DMP").children().back();
+    ASSERT_EQ(seal.name(), "out_of_ammo_marker");
+    EXPECT_EQ(engine.ui().rect_of(seal), spent.rect);
+    ASSERT_EQ(spent.touch_point, spent.rect.center());
 
-    // With shots to spare, a finger on the seal fires nothing and one on the edge fires.
     fighter().startbltdmp += 3;
-    engine.input().finger_down(2, spent.rect.center());
+    const Vec2 half = spent.rect.size() * 0.45F;
+    for (const Vec2 at : {spent.rect.center(), spent.rect.center() + half, spent.rect.center() - half}) {
+        engine.input().finger_down(2, at);
+        run_frames(1);
+        engine.input().finger_up(2, at);
+        run_frames(1);
+    }
+    engine.input().key_down(*scancode_named("F"));
     run_frames(1);
-    engine.input().finger_up(2, spent.rect.center());
-    run_frames(1);
+    engine.input().key_up(*scancode_named("F"));
+    run(1);
     EXPECT_EQ(fighter().counter, 8);
-    tap("Fire1DMP");
-    EXPECT_EQ(fighter().counter, 9);
+    EXPECT_EQ(save().get(keys::blunderbuss_shots), 8);
 }
 
-// Only a firearm is aimed: the one aim button shows for the four guns, and takes the stance of the chosen gun's holder
-// for as long as it is held.
+// Each class brings its own fire button, and its special shot only with its own skill; the pistol has none.
+TEST_F(FighterGuns, EachClassBringsItsFireButtonAndItsSpecialShotWithItsOwnSkill) {
+    struct Buttons {
+        const Gun& gun;
+        FlagKey skill;
+        const char* special;
+    };
+    const FlagKey skills[] = {keys::staff_skill(5), keys::grenade_skill(5), keys::bow_skill(5), keys::gun_skill(2),
+                              keys::gun_skill(7)};
+    const Buttons cases[] = {{guns[4], skills[0], "Fire1mwex"},  {guns[0], skills[1], "Fire1shotyex"},
+                             {guns[5], skills[2], "Fire1bowex"}, {guns[1], skills[3], "Fire1DMPX"},
+                             {guns[2], skills[4], "Fire1SHAMX"}, {guns[3], skills[4], nullptr}};
+    const auto buttons = [this] {
+        std::vector<std::string> names;
+        for (const ControlInfo& found : engine.ui().controls()) {
+            if (found.name.starts_with("Fire1")) names.push_back(found.name);
+        }
+        return names;
+    };
+    for (const auto& [gun, skill, special] : cases) {
+        SCOPED_TRACE(gun.name);
+        // Every other class's skill brings nothing.
+        for (const FlagKey& other : skills) save().set(other, other.name() != skill.name() || !special);
+        stage_with(gun);
+        EXPECT_THAT(buttons(), testing::ElementsAre(gun.button));
+        if (!special) continue;
+        for (const FlagKey& other : skills) save().set(other, other.name() == skill.name());
+        stage_with(gun);
+        EXPECT_THAT(buttons(), testing::UnorderedElementsAre(gun.button, special));
+    }
+    // Of two classes at once the magic wood comes first.
+    for (const FlagKey& skill : skills) save().set(skill, false);
+    stage_with(guns[5], keys::carries_staff);
+    EXPECT_THAT(buttons(), testing::ElementsAre("Fire1mw"));
+}
+
+// Only a firearm is aimed: the one aim button shows with the buttons of the four guns, and takes the stance of the
+// chosen gun's holder for as long as it is held, wherever the finger comes up.
 TEST_F(FighterGuns, OnlyAFirearmBringsTheAimButtonWhichTakesTheStanceOfTheGun) {
     for (const Gun& gun : guns) {
         SCOPED_TRACE(gun.name);
@@ -150,6 +195,11 @@ TEST_F(FighterGuns, OnlyAFirearmBringsTheAimButtonWhichTakesTheStanceOfTheGun) {
         const bool firearm =
             gun.flag.name() != keys::carries_staff.name() && gun.flag.name() != keys::carries_bow.name();
         EXPECT_EQ(control("Aim").has_value(), firearm);
+        // It goes with the gun's buttons: not with the sword or the grenade in hand.
+        tap("WEP1");
+        EXPECT_FALSE(control("Aim"));
+        tap("WEPF");
+        EXPECT_FALSE(control("Aim"));
     }
     struct Stance {
         int gun;
@@ -171,6 +221,17 @@ TEST_F(FighterGuns, OnlyAFirearmBringsTheAimButtonWhichTakesTheStanceOfTheGun) {
         EXPECT_FALSE(object(holder).active());
         EXPECT_TRUE(fighter().animator->in_state("Idle"));
     }
+    // A thumb that slides off the button while aiming ends the aim where it comes up.
+    const Vec2 aim = *control("Aim")->touch_point;
+    engine.input().finger_down(1, aim);
+    run(0.3);
+    ASSERT_TRUE(object("GunShotgun").active());
+    engine.input().finger_move(1, aim - Vec2{400, 300});
+    run_frames(1);
+    engine.input().finger_up(1, aim - Vec2{400, 300});
+    run(0.3);
+    EXPECT_FALSE(object("GunShotgun").active());
+    EXPECT_TRUE(fighter().animator->in_state("Idle"));
 }
 
 // An enemy's blast hurts the fighter only on a layer that it looks on; the fighter's own never does. Enemies within

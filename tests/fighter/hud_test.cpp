@@ -5,6 +5,7 @@
 #include "fighter/player_movement.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/controls.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/ui.hpp"
 #include "shell/keys/fighter.hpp"
 #include "shell/keys/statistics.hpp"
@@ -28,7 +29,7 @@ constexpr Part bound_parts[] = {
 };
 
 // What a level shows at a ladder, a crawlway and a crate, by the names of the buttons it shows.
-const std::vector<std::string> at_the_places[] = {{}, {"CrawlRight", "CrawlLeft"}, {"Push", "Pull"}, {"Aim"}};
+const std::vector<std::string> at_the_places[] = {{}, {"CrawlRight", "CrawlLeft"}, {"Push", "Pull"}, {"ALLGUN", "Aim"}};
 
 class FighterHud : public Stage {
 protected:
@@ -164,6 +165,35 @@ TEST_F(FighterHud, EveryControlIsAThumbWideAndApartOnEachScreen) {
                 }
             }
         }
+    }
+}
+
+// The weapon buttons show the melee and the secondary weapon that are carried, the first flag of each order winning.
+TEST_F(FighterHud, TheWeaponButtonsShowTheWeaponsCarried) {
+    struct Case {
+        std::vector<const char*> flags;
+        const char* melee;
+        const char* secondary;
+    };
+    const Case cases[] = {
+        {{"swordidle", "mwidle"}, "ui/hud/light", "ui/guns/fire_staff"},
+        {{"axeidle", "bowidle", "mwidle"}, "ui/hud/heavy", "ui/hud/heavy_bow"},
+        {{"knifeidle", "bigidle", "pisidle"}, "ui/hud/knife", "ui/guns/carried_gun"},
+        {{"bigidle", "shamidle"}, "ui/hud/club", "ui/guns/carried_gun"},
+        {{"Mswordidle3", "dmpidle"}, "ui/hud/magic_sword", "ui/guns/carried_gun"},
+    };
+    const char* every_flag[] = {"swordidle", "axeidle", "knifeidle", "bigidle", "Mswordidle3", "mwidle",
+                                "bowidle",   "pisidle", "shamidle",  "dmpidle", "shotyidle"};
+    const auto picture = [this](std::string_view button) {
+        return object(button).find_below("Icon")->get<Image>()->sprite->name;
+    };
+    for (const Case& carried : cases) {
+        SCOPED_TRACE(carried.melee);
+        for (const char* flag : every_flag) save().set(FlagKey(flag), false);
+        for (const char* flag : carried.flags) save().set(FlagKey(flag), true);
+        stage_fighter();
+        EXPECT_EQ(picture("WEP1"), carried.melee);
+        EXPECT_EQ(picture("WEP2"), carried.secondary);
     }
 }
 

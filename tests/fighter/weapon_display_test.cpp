@@ -108,5 +108,87 @@ TEST_F(WeaponDisplay, EachSecondaryWeaponShowsOnlyItsModel) {
     EXPECT_FALSE(object("Bbowt").get<SpriteRenderer>()->sprite);
 }
 
+// A magic sword's blade with its thirteen glows.
+class MagicSwordGlow : public Stage {
+protected:
+    void SetUp() override {
+        std::string glows;
+        for (int slot = 0; slot < 13; ++slot) {
+            add_templates("glow_" + std::to_string(slot) + ": {}");
+            glows += "glow_" + std::to_string(slot) + ", ";
+        }
+        stage("[{name: Blade, SpriteRenderer: {}, effect_weapon: {weapon: ., effect: [" + glows + "]}}]");
+    }
+
+    void carry(int sword, int colour) const {
+        for (const int number : {0, 1, 2, 3}) save().set(keys::carries_magic_sword(number), number == sword);
+        save().set(keys::melee_weapon_colour, colour);
+    }
+    // Puts the blade away for a frame, or draws it, at that alpha.
+    void blade(float alpha) {
+        object("Blade").get<SpriteRenderer>()->color.a = alpha;
+        run_frames(1);
+    }
+    std::vector<const SceneObject*> glows() const {
+        std::vector<const SceneObject*> shown;
+        for (const auto& child : object("Blade").children()) {
+            if (child->active_self() && !child->doomed()) shown.push_back(child.get());
+        }
+        return shown;
+    }
+};
+
+// Each special colour of the three glowing swords shows its own glow in its place on the drawn blade; the others,
+// and every colour of the sword that has none, show nothing.
+TEST_F(MagicSwordGlow, EachSpecialColourGlowsInItsPlaceOnTheDrawnBlade) {
+    struct Case {
+        int sword, colour;
+        const char* glow;
+        Vec2 at;
+        float rotation;
+    };
+    const Case cases[] = {
+        {0, 55, "glow_0", {-0.02F, 4.08F}, 0},
+        {0, 58, "glow_3", {-0.02F, 4.08F}, 0},
+        {2, 63, "glow_4", {0.208F, 3.28F}, 89},
+        {2, 67, "glow_8", {0.208F, 3.28F}, 89},
+        {3, 68, "glow_9", {0.08F, 3.28F}, 89},
+        {3, 69, "glow_10", {0.208F, 5.67F}, 89},
+        {3, 71, "glow_12", {0.208F, 5.67F}, 89},
+        {0, 59, nullptr, {}, 0},
+        {2, 68, nullptr, {}, 0},
+        {1, 55, nullptr, {}, 0},
+    };
+    for (const Case& glowing : cases) {
+        SCOPED_TRACE(testing::Message() << glowing.sword << " " << glowing.colour);
+        carry(glowing.sword, glowing.colour);
+        blade(0);
+        EXPECT_TRUE(glows().empty());
+        blade(0.001F);
+        const auto shown = glows();
+        if (!glowing.glow) {
+            EXPECT_TRUE(shown.empty());
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1U);
+        EXPECT_EQ(shown[0]->name(), glowing.glow);
+        EXPECT_EQ(shown[0]->position, glowing.at);
+        EXPECT_FLOAT_EQ(shown[0]->rotation, glowing.rotation);
+    }
+}
+
+// Once settled the glow is not looked for again until the blade has been put away.
+TEST_F(MagicSwordGlow, AColourWithoutAGlowSettlesUntilTheBladeIsPutAway) {
+    carry(0, 59);
+    blade(1);
+    carry(0, 56);
+    run_frames(3);
+    EXPECT_TRUE(glows().empty());
+    blade(0);
+    blade(1);
+    ASSERT_EQ(glows().size(), 1U);
+    EXPECT_EQ(glows()[0]->name(), "glow_1");
+}
+
 }  // namespace
 }  // namespace razmgah

@@ -15,6 +15,7 @@ constexpr float spring_back_seconds = 0.12F;
 void Button::describe(Schema<Button>& schema) {
     schema.field("on_press", &Button::on_press);
     schema.field("on_click", &Button::on_click);
+    schema.field("on_release", &Button::on_release);
     schema.field("sound", &Button::sound);
     schema.field("interactable", &Button::interactable);
     schema.field("input_name", &Button::input_name);
@@ -32,6 +33,7 @@ void Button::press() {
 void Button::release(bool clicked) {
     held_ = false;
     released_at_ = clock().real_time();
+    on_release.fire();
     if (!clicked) return;
     if (sound) engine().audio().play(sound);
     on_click.fire();

@@ -34,6 +34,7 @@ public:
     float squash() const;
 
     WiredEvent on_press, on_click;
+    WiredEvent on_release;   // whenever the press ends, whether or not it clicked: for what lasts while held
     Sound sound;             // of a click; it plays on when the click closes its panel
     std::string input_name;  // for Input::button_down
     std::vector<Scancode> keys;
