@@ -30,6 +30,7 @@ void waypointwalk::describe(Schema<waypointwalk>& schema) {
 }
 
 void waypointwalk::update() {
+    if (std::size_t(current) >= waypoints.size()) current = 0;  // a waypoint past the list walks from the first
     if (waypoints.empty() || !waypoints[std::size_t(current)]) return;
     if (distance(object().world_position(), waypoints[std::size_t(current)]->world_position()) < WPradius) {
         object().scale.x = -arot;
@@ -64,6 +65,7 @@ void waypointwith_wait::update() {
         if (walksnd) walksnd->stop();
         return;
     }
+    if (std::size_t(current) >= waypoints.size()) current = 0;
     if (mine != 0 || waypoints.empty() || !waypoints[std::size_t(current)]) return;
     const Vec2 goal = waypoints[std::size_t(current)]->world_position();
     if (distance(object().world_position(), goal) < WPradius && changer == 0) {
