@@ -1,12 +1,15 @@
+#include "shell/keys/fighter.hpp"
 #include "fighter/player_movement.hpp"
 #include "heroes/buttons.hpp"
-#include "platform/input/input.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/engine.hpp"
+#include "platform/input/input.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
 #include "shell/first_run.hpp"
-#include "shell/keys/fighter.hpp"
+#include "shell/inputs.hpp"
 #include "shell/keys/gear.hpp"
 #include "shell/keys/statistics.hpp"
 #include "shell/keys/weapons.hpp"
@@ -17,12 +20,17 @@
 namespace razmgah {
 namespace {
 
-// Holds the joystick at `push` in every frame before the fighter reads it, as a thumb at that tilt would.
+// Holds the joystick at `push` in every frame before the fighter reads it, as a thumb at that tilt would, and presses
+// the jump once when asked.
 class Thumb : public Component {
 public:
     static void describe(Schema<Thumb>& /*schema*/) {}
-    void update() override { engine().input().set_horizontal(push); }
+    void update() override {
+        engine().input().set_horizontal(push);
+        if (std::exchange(jump, false)) engine().input().press_button(std::string(inputs::jump));
+    }
     float push = 0;
+    bool jump = false;
 };
 
 class Fighter : public Stage {
@@ -49,6 +57,16 @@ protected:
         the<Thumb>().push = push;
         run(duration);
     }
+
+    // Whether that sound of the fighter plays in some frame within that long.
+    bool heard(std::string_view sound, double within) {
+        const auto& source = get<AudioSource>(sound);
+        for (double waited = 0; waited < within; waited += 1.0 / 60) {
+            if (source.is_playing()) return true;
+            run_frames(1);
+        }
+        return source.is_playing();
+    }
 };
 
 TEST_F(Fighter, TheJoystickRunsWalksOrLeavesItStillByHowFarItIsPushed) {
@@ -56,9 +74,9 @@ TEST_F(Fighter, TheJoystickRunsWalksOrLeavesItStillByHowFarItIsPushed) {
         float push;
         bool runs, walks;
     };
-    for (const auto& [amount, runs, walks] : {Case{0.4F, true, false}, Case{-0.4F, true, false},
-                                              Case{0.39995F, false, false}, Case{0.3999F, false, true},
-                                              Case{0.0009F, false, false}}) {
+    for (const auto& [amount, runs, walks] :
+         {Case{0.4F, true, false}, Case{-0.4F, true, false}, Case{0.39995F, false, false}, Case{0.3999F, false, true},
+          Case{0.0009F, false, false}}) {
         SCOPED_TRACE(amount);
         const float before = x();
         push(amount, 0.6);
@@ -113,8 +131,8 @@ TEST_F(Fighter, TheEndOfARageTakesBackOnlyWhatItStillHolds) {
         void (playermovement::*call)();
         float after;
     };
-    for (const auto& [between, call, after] : {Case{"stop", &playermovement::stop, 0},
-                                               Case{"reload", &playermovement::runandwalk, base}}) {
+    for (const auto& [between, call, after] :
+         {Case{"stop", &playermovement::stop, 0}, Case{"reload", &playermovement::runandwalk, base}}) {
         SCOPED_TRACE(between);
         fighter().runandwalk();
         fighter().RAGEON();
@@ -160,12 +178,53 @@ TEST_F(Fighter, ADashCarriesItOutOfReachForASecond) {
     EXPECT_EQ(fighter().object().layer, layers::fighter);
 }
 
+// Each move is heard from the fighter's own sources: the run's steps, a walking step, the jump and the landing, the cry
+// of a blow and the death.
+TEST_F(Fighter, ItsStepsJumpLandingHurtAndDeathAreHeard) {
+    the<Thumb>().push = 1;
+    EXPECT_TRUE(heard("RunSound", 0.5));
+    the<Thumb>().push = 0.2F;
+    EXPECT_TRUE(heard("StepSound", 1));
+    push(0, 0.5);
+
+    the<Thumb>().jump = true;
+    EXPECT_TRUE(heard("JumpSound", 0.2));
+    EXPECT_TRUE(heard("LandSound", 2));
+    run(0.5);
+
+    fighter().takedamage(10);
+    EXPECT_TRUE(heard("HurtVoice", 0.2));
+    fighter().takedamage(200);
+    EXPECT_TRUE(heard("DeathVoice", 0.2));
+}
+
+// Running into a place where the fighter crouches, climbs, pushes or hides leaves its steps behind, and a crawl is
+// heard.
+TEST_F(Fighter, ItsStepsStopWhereItCrouchesClimbsPushesOrHides) {
+    for (const char* trigger : {"crouch", "crouchmove", "climbup", "Push", "Pull", "hide"}) {
+        SCOPED_TRACE(trigger);
+        push(1, 0.5);
+        ASSERT_TRUE(get<AudioSource>("RunSound").is_playing());
+        the<Thumb>().push = 0;
+        fighter().stop();
+        fighter().object().get_in_children<Animator>()->set_trigger(trigger);
+        run(0.3);
+        EXPECT_FALSE(get<AudioSource>("RunSound").is_playing());
+        if (std::string_view(trigger) == "crouchmove") {
+            EXPECT_TRUE(heard("CrawlSound", 1));
+        }
+        fighter().object().get_in_children<Animator>()->play("Idle");
+        fighter().runandwalk();
+        run(0.3);
+    }
+}
+
 class FighterFirstRun : public Stage {};
 
 TEST_F(FighterFirstRun, AFreshSaveGivesTheFighterItsBasesAndItsFirstWeapons) {
     stage("[{firsttime: {}}]");
-    for (const FloatKey& key : {keys::fighter_health, keys::fighter_speed, keys::fighter_skill_health,
-                                keys::fighter_skill_speed}) {
+    for (const FloatKey& key :
+         {keys::fighter_health, keys::fighter_speed, keys::fighter_skill_health, keys::fighter_skill_speed}) {
         EXPECT_EQ(save().get(key), 100) << key.name();
     }
     EXPECT_EQ(save().get(keys::fighter_walk_speed), 50);
