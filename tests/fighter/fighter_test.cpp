@@ -17,6 +17,7 @@
 #include "platform/store/save_store.hpp"
 #include "shell/first_run.hpp"
 #include "shell/game_over.hpp"
+#include "shell/inputs.hpp"
 #include "shell/keys/fighter.hpp"
 #include "shell/keys/gear.hpp"
 #include "shell/keys/run.hpp"
@@ -34,6 +35,8 @@ namespace {
 
 // Holds the joystick at `push` in every frame before the fighter reads it, as a thumb at that tilt would, and
 // presses `button` once.
+// Holds the joystick at `push` in every frame before the fighter reads it, as a thumb at that tilt would, and presses
+// the jump once when asked.
 class Thumb : public Component {
 public:
     static void describe(Schema<Thumb>& /*schema*/) {}
@@ -43,6 +46,8 @@ public:
     }
     float push = 0;
     std::string button;
+    if (std::exchange(jump, false)) engine().input().press_button(std::string(inputs::jump));
+    bool jump = false;
 };
 
 class Fighter : public Stage {
@@ -68,6 +73,16 @@ protected:
     void push(float push, double duration) {
         the<Thumb>().push = push;
         run(duration);
+    }
+
+    // Whether that sound of the fighter plays in some frame within that long.
+    bool heard(std::string_view sound, double within) {
+        const auto& source = get<AudioSource>(sound);
+        for (double waited = 0; waited < within; waited += 1.0 / 60) {
+            if (source.is_playing()) return true;
+            run_frames(1);
+        }
+        return source.is_playing();
     }
 };
 
@@ -330,18 +345,50 @@ TEST_F(FighterShield, ALevelGivesTheFighterItsOtherSounds) {
     EXPECT_FLOAT_EQ(steps.volume, 0.4F);
 }
 
-class FighterFirstRun : public Stage {};
+// Each move is heard from the fighter's own sources: the run's steps, a walking step, the jump and the landing, the cry
+// of a blow and the death.
+TEST_F(Fighter, ItsStepsJumpLandingHurtAndDeathAreHeard) {
+    the<Thumb>().push = 1;
+    EXPECT_TRUE(heard("RunSound", 0.5));
+    the<Thumb>().push = 0.2F;
+    EXPECT_TRUE(heard("StepSound", 1));
+    push(0, 0.5);
+    the<Thumb>().jump = true;
+    EXPECT_TRUE(heard("JumpSound", 0.2));
+    EXPECT_TRUE(heard("LandSound", 2));
+    run(0.5);
+    fighter().takedamage(10);
+    EXPECT_TRUE(heard("HurtVoice", 0.2));
+    fighter().takedamage(200);
+    EXPECT_TRUE(heard("DeathVoice", 0.2));
+    // Running into a place where the fighter crouches, climbs, pushes or hides leaves its steps behind, and a crawl is
+    // heard.
+    TEST_F(Fighter, ItsStepsStopWhereItCrouchesClimbsPushesOrHides) {
+        for (const char* trigger : {"crouch", "crouchmove", "climbup", "Push", "Pull", "hide"}) {
+            SCOPED_TRACE(trigger);
+            push(1, 0.5);
+            ASSERT_TRUE(get<AudioSource>("RunSound").is_playing());
+            the<Thumb>().push = 0;
+            fighter().stop();
+            fighter().object().get_in_children<Animator>()->set_trigger(trigger);
+            run(0.3);
+            EXPECT_FALSE(get<AudioSource>("RunSound").is_playing());
+            if (std::string_view(trigger) == "crouchmove") {
+                EXPECT_TRUE(heard("CrawlSound", 1));
+                fighter().object().get_in_children<Animator>()->play("Idle");
+                fighter().runandwalk();
+                class FighterFirstRun : public Stage {};
 
-TEST_F(FighterFirstRun, AFreshSaveGivesTheFighterItsBasesAndItsFirstWeapons) {
-    stage("[{firsttime: {}}]");
-    for (const FloatKey& key :
-         {keys::fighter_health, keys::fighter_speed, keys::fighter_skill_health, keys::fighter_skill_speed}) {
-        EXPECT_EQ(save().get(key), 100) << key.name();
-    }
-    EXPECT_EQ(save().get(keys::fighter_walk_speed), 50);
-    EXPECT_TRUE(save().get(keys::carries_sword));
-    EXPECT_TRUE(save().get(keys::carries_staff));
-}
+                TEST_F(FighterFirstRun, AFreshSaveGivesTheFighterItsBasesAndItsFirstWeapons) {
+                    stage("[{firsttime: {}}]");
+                    for (const FloatKey& key : {keys::fighter_health, keys::fighter_speed, keys::fighter_skill_health,
+                                                keys::fighter_skill_speed}) {
+                        EXPECT_EQ(save().get(key), 100) << key.name();
+                    }
+                    EXPECT_EQ(save().get(keys::fighter_walk_speed), 50);
+                    EXPECT_TRUE(save().get(keys::carries_sword));
+                    EXPECT_TRUE(save().get(keys::carries_staff));
+                }
 
-}  // namespace
-}  // namespace razmgah
+            }  // namespace
+        }      // namespace razmgah

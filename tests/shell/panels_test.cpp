@@ -1,6 +1,7 @@
 // What the stacked panels of the menu and the level show, and what a finger reaches under them.
 #include "platform/input/input.hpp"
 #include "platform/ui/ui.hpp"
+#include "shell/keys/fighter.hpp"
 #include "support/stage.hpp"
 
 namespace razmgah {
@@ -21,6 +22,17 @@ protected:
         engine.input().key_down(Scancode::escape);
         engine.input().key_up(Scancode::escape);
         run_frames(2);
+    }
+    void tap(std::string_view name) {
+        for (const ControlInfo& control : engine.ui().controls()) {
+            if (control.name != name || !control.touch_point) continue;
+            engine.input().finger_down(1, *control.touch_point);
+            run_frames(1);
+            engine.input().finger_up(1, *control.touch_point);
+            run_frames(2);
+            return;
+        }
+        ADD_FAILURE() << name << " cannot be pressed";
     }
 };
 
@@ -90,6 +102,33 @@ TEST_F(Panels, TheHudStepsAsideWhilePlayIsCovered) {
     EXPECT_THAT(reachable("Pause"), testing::IsEmpty());
     EXPECT_THAT(reachable("BackToMenu"), testing::ElementsAre(true));
     EXPECT_TRUE(shows("آفرین، پهلوان! این نبرد را بردی."));
+}
+
+// The fighter's pause covers its HUD as a hero's does, shows the fighter and not the hero last chosen, and offers the
+// story's people in place of the heroes' skill trees and bestiary.
+TEST_F(Panels, TheFightersPauseIsTheFightersOwn) {
+    save().set(keys::fighter_health, 100.0F);
+    save().set(keys::fighter_speed, 100.0F);
+    for (const std::string_view scene : {"camp", "lvl1"}) {
+        SCOPED_TRACE(scene);
+        load(scene);
+        run(2);
+        EXPECT_THAT(reachable("Jump"), testing::ElementsAre(true));
+        tap("Pause");
+        EXPECT_THAT(reachable("Jump"), testing::IsEmpty());
+        EXPECT_TRUE(shows("پهلوان"));
+        EXPECT_FALSE(shows("امید"));
+        EXPECT_THAT(reachable("Skills"), testing::IsEmpty());
+        EXPECT_THAT(reachable("Bestiary"), testing::IsEmpty());
+
+        tap("People");
+        EXPECT_TRUE(shows("چهره‌های داستان"));
+        EXPECT_THAT(reachable("Resume"), testing::IsEmpty());
+        press_back();
+        EXPECT_FALSE(shows("چهره‌های داستان"));
+        tap("Resume");
+        EXPECT_THAT(reachable("Jump"), testing::ElementsAre(true));
+    }
 }
 
 }  // namespace
