@@ -35,8 +35,6 @@ namespace {
 
 // Holds the joystick at `push` in every frame before the fighter reads it, as a thumb at that tilt would, and
 // presses `button` once.
-// Holds the joystick at `push` in every frame before the fighter reads it, as a thumb at that tilt would, and presses
-// the jump once when asked.
 class Thumb : public Component {
 public:
     static void describe(Schema<Thumb>& /*schema*/) {}
@@ -46,8 +44,6 @@ public:
     }
     float push = 0;
     std::string button;
-    if (std::exchange(jump, false)) engine().input().press_button(std::string(inputs::jump));
-    bool jump = false;
 };
 
 class Fighter : public Stage {
@@ -353,42 +349,51 @@ TEST_F(Fighter, ItsStepsJumpLandingHurtAndDeathAreHeard) {
     the<Thumb>().push = 0.2F;
     EXPECT_TRUE(heard("StepSound", 1));
     push(0, 0.5);
-    the<Thumb>().jump = true;
+
+    the<Thumb>().button = std::string(inputs::jump);
     EXPECT_TRUE(heard("JumpSound", 0.2));
     EXPECT_TRUE(heard("LandSound", 2));
     run(0.5);
+
     fighter().takedamage(10);
     EXPECT_TRUE(heard("HurtVoice", 0.2));
     fighter().takedamage(200);
     EXPECT_TRUE(heard("DeathVoice", 0.2));
-    // Running into a place where the fighter crouches, climbs, pushes or hides leaves its steps behind, and a crawl is
-    // heard.
-    TEST_F(Fighter, ItsStepsStopWhereItCrouchesClimbsPushesOrHides) {
-        for (const char* trigger : {"crouch", "crouchmove", "climbup", "Push", "Pull", "hide"}) {
-            SCOPED_TRACE(trigger);
-            push(1, 0.5);
-            ASSERT_TRUE(get<AudioSource>("RunSound").is_playing());
-            the<Thumb>().push = 0;
-            fighter().stop();
-            fighter().object().get_in_children<Animator>()->set_trigger(trigger);
-            run(0.3);
-            EXPECT_FALSE(get<AudioSource>("RunSound").is_playing());
-            if (std::string_view(trigger) == "crouchmove") {
-                EXPECT_TRUE(heard("CrawlSound", 1));
-                fighter().object().get_in_children<Animator>()->play("Idle");
-                fighter().runandwalk();
-                class FighterFirstRun : public Stage {};
+}
 
-                TEST_F(FighterFirstRun, AFreshSaveGivesTheFighterItsBasesAndItsFirstWeapons) {
-                    stage("[{firsttime: {}}]");
-                    for (const FloatKey& key : {keys::fighter_health, keys::fighter_speed, keys::fighter_skill_health,
-                                                keys::fighter_skill_speed}) {
-                        EXPECT_EQ(save().get(key), 100) << key.name();
-                    }
-                    EXPECT_EQ(save().get(keys::fighter_walk_speed), 50);
-                    EXPECT_TRUE(save().get(keys::carries_sword));
-                    EXPECT_TRUE(save().get(keys::carries_staff));
-                }
+// Running into a place where the fighter crouches, climbs, pushes or hides leaves its steps behind, and a crawl is
+// heard.
+TEST_F(Fighter, ItsStepsStopWhereItCrouchesClimbsPushesOrHides) {
+    for (const char* trigger : {"crouch", "crouchmove", "climbup", "Push", "Pull", "hide"}) {
+        SCOPED_TRACE(trigger);
+        push(1, 0.5);
+        ASSERT_TRUE(get<AudioSource>("RunSound").is_playing());
+        the<Thumb>().push = 0;
+        fighter().stop();
+        fighter().object().get_in_children<Animator>()->set_trigger(trigger);
+        run(0.3);
+        EXPECT_FALSE(get<AudioSource>("RunSound").is_playing());
+        if (std::string_view(trigger) == "crouchmove") {
+            EXPECT_TRUE(heard("CrawlSound", 1));
+        }
+        fighter().object().get_in_children<Animator>()->play("Idle");
+        fighter().runandwalk();
+        run(0.3);
+    }
+}
 
-            }  // namespace
-        }      // namespace razmgah
+class FighterFirstRun : public Stage {};
+
+TEST_F(FighterFirstRun, AFreshSaveGivesTheFighterItsBasesAndItsFirstWeapons) {
+    stage("[{firsttime: {}}]");
+    for (const FloatKey& key :
+         {keys::fighter_health, keys::fighter_speed, keys::fighter_skill_health, keys::fighter_skill_speed}) {
+        EXPECT_EQ(save().get(key), 100) << key.name();
+    }
+    EXPECT_EQ(save().get(keys::fighter_walk_speed), 50);
+    EXPECT_TRUE(save().get(keys::carries_sword));
+    EXPECT_TRUE(save().get(keys::carries_staff));
+}
+
+}  // namespace
+}  // namespace razmgah
