@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the figures of docs/performance.md from a release build. Needs an X display, such as xvfb-run gives.
-# Usage: tools/measure.sh [launch] [window] [reloads] [waves] [bench]    (all, if none is named)
+# Usage: tools/measure.sh [launch] [window] [story] [reloads] [waves] [bench]    (all, if none is named)
 set -euo pipefail
 
 root=$(dirname "$(readlink -f "$0")")/..
@@ -46,6 +46,18 @@ window() {
     } | "$programs/playtest" --window -
 }
 
+# From the menu by touch through the story's map into its first level, played to its gate and so back to the map; then
+# the level loaded straight five times more. The line after each load has the load's frame as its slowest.
+story() {
+    {
+        printf '%s\n' launch 'wait 1' 'cost menu' 'tap Story' 'until scene == map within 10' 'wait 1' 'cost map' \
+            'tap Level1' 'until scene == lvl1 within 10' 'cost lvl1 by the map' 'wait 1' 'cost lvl1 start' \
+            'autoplay until save.level2 == "unlocked" within 600' 'cost lvl1 play' 'until scene == map within 15' \
+            'wait 1' 'cost back on the map'
+        for _ in {1..5}; do printf '%s\n' 'load lvl1' 'cost lvl1 load' 'wait 1' 'cost lvl1 start'; done
+    } | "$programs/playtest" --window -
+}
+
 reloads() {
     for count in {1..100}; do
         printf '%s\n' 'load w1' 'wait 0.1'
@@ -67,7 +79,7 @@ bench() {
     "$programs/bench" 2>/dev/null
 }
 
-(($#)) || set -- launch window reloads waves bench
+(($#)) || set -- launch window story reloads waves bench
 for step; do
     echo "== $step, at a load of $(cut -d' ' -f1 /proc/loadavg) on $(nproc) cores"
     "$step" | grep -v '^autoplay:'
