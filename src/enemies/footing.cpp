@@ -27,6 +27,9 @@ constexpr float queue_room = 0.05F;
 constexpr float queue_release_room = 0.4F;  // more, so that the one behind does not start and stop all the time
 constexpr float crowded_room = -0.25F;      // a hero can press a queue together; this much is too close
 constexpr float backing_speed = 1.2F;
+// Half the breadth of the broadest body there is, with room to spare: a fellow whose place is farther ahead than this
+// and the room sought cannot be in the way, and its body need not be looked at.
+constexpr float broadest_half = 5;
 constexpr float same_spot = 0.1F;
 constexpr float same_reach = 0.3F;
 
@@ -99,6 +102,7 @@ bool Footing::can_step(float direction, bool was_open) {
 float Footing::room_to_fellow_ahead(const Enemy& enemy) const {
     const float direction = enemy.player1->world_position().x < place_.x ? -1 : 1;
     const Rect own = breadth();
+    const float own_extent = direction > 0 ? own.max.x - place_.x : place_.x - own.min.x;
     float room = queue_release_room;
     bool is_older = true;  // of two on one spot, the older goes first
     for (const Component* component : scene().find_all(type_id<Footing>())) {
@@ -106,6 +110,7 @@ float Footing::room_to_fellow_ahead(const Enemy& enemy) const {
         if (&fellow == this) is_older = false;
         const float lead = (fellow.place_.x - place_.x) * direction;
         if (lead < (is_older ? -same_spot : same_spot)) continue;
+        if (lead - own_extent - broadest_half >= room) continue;
         const Rect theirs = fellow.breadth();
         const float between = direction > 0 ? theirs.min.x - own.max.x : own.min.x - theirs.max.x;
         // One that fights from farther away is walked past.
