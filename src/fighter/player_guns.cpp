@@ -178,6 +178,7 @@ void playermovement::read_fire_buttons() {
     if (shielded()) return;
     const Input& input = engine().input();
     for (const FireButton& button : fire_buttons) {
+        if (&button == &fire_buttons[1]) read_mine_button();  // the mine's button is read right after "Fire1"
         if (!input.button_down(button.input)) continue;
         // A spent magazine fires nothing more, also in a scene whose marker does not lie on the button.
         const float* magazine = button.magazine ? &(this->*button.magazine) : nullptr;

@@ -286,7 +286,6 @@ void playermovement::update() {
     read_weapon_buttons();
     read_fire_buttons();
     check_magazine();
-    read_mine_button();
 }
 
 void playermovement::show_health() const {

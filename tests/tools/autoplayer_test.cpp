@@ -121,7 +121,8 @@ TEST_F(FighterCourse, TheAutoplayerCrossesTheOldQuarterUnseen) {
             player.act();
             run_frames(1);
             if (scene().name() != "lvl2s") continue;
-            alarmed = alarmed || object("FirstAlarm").active() || object("SecondAlarm").active();
+            for (const char* alarm : {"FirstAlarm", "SecondAlarm", "ThirdAlarm", "FourthAlarm"})
+                alarmed = alarmed || object(alarm).active();
         }
         EXPECT_EQ(save().get(keys::level("3")), "unlocked") << player.report();
         EXPECT_FALSE(alarmed);

@@ -28,9 +28,10 @@ float sight_end(const enemywatcher& guard) {
 
 }  // namespace
 
-// Keeps out of the sight of a guard ahead that looks its way, or stays in the bush that hides it; follows a guard that
-// has turned its back, lays a mine in its way while close behind it and stands off where the guard, coming back over
-// the mine, cannot see it; and runs past while the guard is blinded. Levels are crossed from left to right.
+// Keeps out of the sight of a guard ahead that looks its way, or stays in the bush that hides it, and out of the sight
+// that a guard standing with its back turned will have when it turns about; follows a guard that walks away, lays a
+// mine in its way while close behind it and stands off where the guard, coming back over the mine, cannot see it; and
+// runs past while the guard is blinded. Levels are crossed from left to right.
 bool Autoplayer::sneak() {
     const float me = feet().x;
     enemywatcher* guard = nullptr;
@@ -63,8 +64,15 @@ bool Autoplayer::sneak() {
         direction_ = me > stand_off ? -1 : 0;
         return true;
     }
-    // A mine is worth laying only where the guard walks back over it.
+    // One that stands at the end of its round will soon turn about: keep out of the sight that it will have then.
     const auto* round = guard->object().get<waypointwith_wait>();
+    if (round && round->changer == 1) {
+        const float eyes = guard->castpoint ? guard->castpoint->world_position().x : guard_x;
+        const float turned_sight_end = 2 * guard_x - eyes - guard->angerrange;
+        direction_ = me + fighter_half_width > turned_sight_end - keep_off ? -1 : 0;
+        return true;
+    }
+    // A mine is worth laying only where the guard walks back over it.
     float round_start = guard_x;
     for (const Ref<SceneObject>& point : round ? round->waypoints : std::vector<Ref<SceneObject>>{}) {
         if (point) round_start = std::min(round_start, point->world_position().x);
