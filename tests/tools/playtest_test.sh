@@ -27,7 +27,7 @@ fails_with 'settings.yaml:1: unknown setting' "$game" --settings settings.yaml -
 "$playtest" --save save.db - <<<$'launch\nexpect save.gamerun == 2\nexpect save.coin == 7'
 
 # It writes on the game's schedule, so that one killed midway leaves what the game would have kept.
-coproc played { exec stdbuf -oL "$playtest" --save killed.db - <<<$'launch\nset coin 9\nwait 1\nprint save.coin\nwait 900'; }
+coproc played { exec "$playtest" --save killed.db - <<<$'launch\nset coin 9\nwait 1\nprint save.coin\nwait 900'; }
 read -r coins <&"${played[0]}"
 kill -KILL "$played_PID"
 wait "$played_PID" || true

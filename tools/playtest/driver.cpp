@@ -321,6 +321,7 @@ void Driver::print(Words& words) {
     const auto value = read_thing(engine_, thing);
     if (!value) throw Failure(fmt::format("expected {}, found nothing", thing));
     fmt::print("{}\n", show(*value));
+    std::fflush(stdout);  // a script that reads the values as they come need not wait for the end
 }
 
 void Driver::controls(Words& /*words*/) {
