@@ -1,5 +1,6 @@
 #include "gear/components.hpp"
 
+#include "gear/gear_shop.hpp"
 #include "gear/weight_rule.hpp"
 #include "platform/scene/registry.hpp"
 
@@ -7,6 +8,7 @@ namespace razmgah {
 
 void register_gear(Registry& registry) {
     registry.add<Armor_Vazn>("Armor_Vazn");
+    registry.add<CH_CUSTOM_ARMOR_SET>("CH_CUSTOM_ARMOR_SET");
 }
 
 }  // namespace razmgah
