@@ -1,6 +1,7 @@
 #include "gear/components.hpp"
 
 #include "gear/gear_shop.hpp"
+#include "gear/selection_registry.hpp"
 #include "gear/weight_rule.hpp"
 #include "platform/scene/registry.hpp"
 
@@ -9,6 +10,7 @@ namespace razmgah {
 void register_gear(Registry& registry) {
     registry.add<Armor_Vazn>("Armor_Vazn");
     registry.add<CH_CUSTOM_ARMOR_SET>("CH_CUSTOM_ARMOR_SET");
+    register_gear_selection(registry);
 }
 
 }  // namespace razmgah
