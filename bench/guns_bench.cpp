@@ -1,4 +1,4 @@
-// A gunfight in the camp: the fighter, ten foes that stand and take it, and thirty shots always in flight.
+// A gunfight in the camp: the fighter, ten watchmen on their rounds, and thirty shots always in flight.
 #include "app/game.hpp"
 #include "enemies/enemy.hpp"
 #include "fighter/player_movement.hpp"
@@ -33,8 +33,11 @@ public:
         fighter_ = scene.find<playermovement>();
         fighter_->health = fighter_->starthealth = endless;
         const Vec2 place = fighter_->object().world_position();
+        // Ten watchmen on their rounds, each with its sight and the alarm that it would sound.
+        engine.content().add_templates(
+            Node::parse("{watchman: {use: guard, children: [{name: Alarm, use: watch_alarm}]}}", "bench.yaml"));
         for (int foe = 0; foe < foes; ++foe) {
-            scene.spawn(engine.content().find_template(Node("goblin")), place + Vec2{8.0F + 1.2F * float(foe), 2});
+            scene.spawn(engine.content().find_template(Node("watchman")), place + Vec2{8.0F + 1.2F * float(foe), 0});
         }
         scene.root().visit([](SceneObject& object) {
             if (auto* enemy = object.get<Enemy>()) enemy->health = enemy->starthealth = endless;
