@@ -3,6 +3,7 @@
 
 #include "gear/look_applier.hpp"
 #include "platform/drawing/art.hpp"
+#include "platform/drawing/batch.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "shell/keys/gear.hpp"
 #include "shell/keys/weapons.hpp"
@@ -213,6 +214,25 @@ TEST_F(Looks, TheSwitchesKeepTheGearOrTheWeaponsAsTheyAre) {
     save().set(keys::gear_colour(keys::cape_slot), 0);
     unarmed.ONSTRT();
     EXPECT_FALSE(shown("cape_tip"));
+}
+
+// The cape put away is not drawn, and is drawn again as it was when it is shown.
+TEST_F(Looks, AHiddenPlaceKeepsItsPictureButIsNotDrawn) {
+    preview();
+    slot("cape_mid").sprite = picture("heroes/fighter/weapons/axe");
+    const auto drawn = [&] {
+        Batch batch;
+        batch.look_through(Affine::from({100, 100}, 0, {1, -1}), {200, 200});
+        rig->draw(batch, {});
+        std::size_t vertices = 0;
+        for (const DrawCall& call : batch.finish()) vertices += call.vertices.size();
+        return vertices;
+    };
+    slot("cape_mid").shown = true;
+    const std::size_t with_cape = drawn();
+    slot("cape_mid").shown = false;
+    EXPECT_LT(drawn(), with_cape);
+    EXPECT_EQ(slot("cape_mid").sprite, picture("heroes/fighter/weapons/axe"));
 }
 
 // A broken shield stays see-through while later passes change its look.
