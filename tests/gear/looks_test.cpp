@@ -247,6 +247,16 @@ TEST_F(Looks, ABrokenShieldStaysSeeThrough) {
     EXPECT_EQ(slot("shield").material, head.shieldmaterial[7]);
 }
 
+// The fighter in its scenes wears the dyes of its gear; its weapons stay with its own displays.
+TEST_F(Looks, TheFighterWearsItsLook) {
+    save().set(keys::gear_colour(keys::armor_slot), 7);
+    save().set(keys::secondary_weapon, 10);
+    SceneObject& fighter = spawn("fighter");
+    rig = fighter.find_below("Figure")->get<Rig>();
+    EXPECT_EQ(slot("torso").material, fighter.get<custom_head>()->armor.materials[7]);
+    EXPECT_NE(slot("back_arm").sprite, picture("arms/back/pistol"));
+}
+
 // Every index that a shop, a preset or a colour button writes has its entry.
 TEST_F(Looks, TheShippedListsHoldEveryIndexTheShopsWrite) {
     const custom_head& head = preview();
