@@ -1,6 +1,7 @@
 #include "gear/components.hpp"
 
 #include "gear/gear_shop.hpp"
+#include "gear/looks_registry.hpp"
 #include "gear/selection_registry.hpp"
 #include "gear/weight_rule.hpp"
 #include "platform/scene/registry.hpp"
@@ -11,6 +12,7 @@ void register_gear(Registry& registry) {
     registry.add<Armor_Vazn>("Armor_Vazn");
     registry.add<CH_CUSTOM_ARMOR_SET>("CH_CUSTOM_ARMOR_SET");
     register_gear_selection(registry);
+    register_looks(registry);
 }
 
 }  // namespace razmgah

@@ -124,6 +124,7 @@ void Rig::draw(Painter& painter, const Affine& place) {
     skeleton->place_bones(pose_, bones_);
     for (std::size_t i = 0; i < slots().size(); ++i) {
         const Slot& dressed = slots_[i];
+        if (!dressed.shown) continue;
         const Skeleton::Slot& where = skeleton->slots[i];
         const Material& recolouring = dressed.material.strength > 0 ? dressed.material : material;
         painter.sprite(dressed.sprite, place * bones_[where.bone],

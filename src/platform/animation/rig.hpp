@@ -25,6 +25,7 @@ public:
         Sprite sprite;
         Material material;
         Color tint;
+        bool shown = true;  // a hidden slot keeps its picture
     };
 
     static void describe(Schema<Rig>& schema);
