@@ -2,6 +2,7 @@
 
 #include "enemies/components.hpp"
 #include "fighter/components.hpp"
+#include "gear/faces_registry.hpp"
 #include "heroes/components.hpp"
 #include "platform/components.hpp"
 #include "progression/components.hpp"
@@ -21,6 +22,7 @@ Registry game_registry() {
     register_online(registry);
     register_heroes(registry);
     register_fighter(registry);
+    register_faces(registry);
     register_enemies(registry);
     register_roster(registry);
     register_quests(registry);
