@@ -1,5 +1,6 @@
 #include "gear/components.hpp"
 
+#include "gear/faces_registry.hpp"
 #include "gear/gear_shop.hpp"
 #include "gear/looks_registry.hpp"
 #include "gear/selection_registry.hpp"
@@ -13,6 +14,7 @@ void register_gear(Registry& registry) {
     registry.add<CH_CUSTOM_ARMOR_SET>("CH_CUSTOM_ARMOR_SET");
     register_gear_selection(registry);
     register_looks(registry);
+    register_faces(registry);
 }
 
 }  // namespace razmgah
