@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "gear/look_seam.hpp"
+#include "gear/weight_rule.hpp"
 #include "platform/content/content.hpp"
 #include "platform/core/log.hpp"
 #include "platform/engine.hpp"
@@ -122,24 +124,6 @@ std::span<const GearRowPlace> gear_row_places() {
     return places;
 }
 
-bool call_first_by_name(Component& caller, std::string_view type_name, std::string_view operation) {
-    const auto& types = caller.engine().content().registry().types();
-    const auto type = types.find(type_name);
-    if (type == types.end()) {
-        log_debug("{} is not in this game, so {}.{} is left out", type_name, type_name, operation);
-        return false;
-    }
-    const auto& operations = type->second.operations;
-    const auto call = std::ranges::find(operations, operation, &Operation::name);
-    const auto found = caller.scene().find_all(type->second.id);
-    if (call == operations.end() || !call->plain || found.empty()) {
-        log_debug("no {} to call {} on", type_name, operation);
-        return false;
-    }
-    call->plain(*found.front());
-    return true;
-}
-
 void GearRows::select(Component& shop, std::size_t place) const {
     const std::span<const GearRowPlace> places = gear_row_places();
     const GearRowPlace& chosen = places[place];
@@ -158,8 +142,8 @@ void GearRows::select(Component& shop, std::size_t place) const {
     // An empty row has no colours to choose, so every cover of its slot stays over its row's buttons.
     for (std::size_t i = first; i < first + slot.rows.size(); ++i) covers[i].set_active(i != place);
 
-    call_first_by_name(shop, "custom_head", "ONSTRT");
-    call_first_by_name(shop, "Armor_Vazn", "onstart");
+    redraw_look(shop);
+    if (auto* weight = shop.scene().find<Armor_Vazn>()) weight->onstart();
 }
 
 }  // namespace razmgah

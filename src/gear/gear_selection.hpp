@@ -41,10 +41,6 @@ struct GearRowPlace {
 std::span<const GearRowPlace> gear_row_places();
 inline constexpr std::size_t gear_row_count = 93;
 
-// Calls an operation without an argument on the first active component of a type that is known by its name, and
-// says whether there was one to call.
-bool call_first_by_name(Component& caller, std::string_view type_name, std::string_view operation);
-
 // The labels and colour covers of every row, and the selects. A gear shop holds one and describes it with its own
 // fields, so that its buttons reach the selects on the shop itself.
 struct GearRows {

@@ -1,9 +1,9 @@
 // The fighter's face shop, the tab bar of the customisation screens, and the displays of the stored skin and quest
 // figure.
 
+#include "call_by_name.hpp"
 #include "gear/custom_tabs.hpp"
 #include "gear/face_shop.hpp"
-#include "gear/look_seam.hpp"
 #include "gear/skins.hpp"
 #include "platform/animation/animations.hpp"
 #include "platform/animation/animator.hpp"

@@ -14,14 +14,6 @@ namespace {
 constexpr std::string_view selected = "انتخاب شده";
 constexpr std::string_view unselected = "انتخاب";
 
-// Counts its calls.
-class SelectWitness : public Component {
-public:
-    static void describe(Schema<SelectWitness>& schema) { schema.operation("look", &SelectWitness::look); }
-    void look() { ++calls; }
-    int calls = 0;
-};
-
 const GearSlot& slot_named(std::string_view name) {
     const auto slots = gear_slots();
     return *std::ranges::find(slots, name, &GearSlot::slot);
@@ -232,24 +224,11 @@ TEST_F(GearPage, WithoutRigOrWeightPanelEveryKeyIsStillWritten) {
     EXPECT_EQ(marked("helmet"), std::vector<std::string>{"HELMET2"});
 }
 
-TEST_F(GearPage, ANeighbourIsCalledByNameOnItsFirstActiveOne) {
-    registry.add<SelectWitness>("SelectWitness");
-    stage(
-        "[{name: Hidden, active: false, SelectWitness: {}}, {name: First, SelectWitness: {}},"
-        " {name: Second, SelectWitness: {}}, {name: Shop, GearSelection: {}}]");
-    Component& shop = the<GearSelection>();
-    EXPECT_TRUE(call_first_by_name(shop, "SelectWitness", "look"));
-    EXPECT_EQ(get<SelectWitness>("First").calls, 1);
-    EXPECT_EQ(get<SelectWitness>("Second").calls, 0);
-    EXPECT_EQ(get<SelectWitness>("Hidden").calls, 0);
-
-    // A type that the game lacks, an operation it lacks, or a scene without one: nothing is called.
-    EXPECT_FALSE(call_first_by_name(shop, "NoSuchPanel", "look"));
-    EXPECT_FALSE(call_first_by_name(shop, "SelectWitness", "onstart"));
-    object("First").deactivate();
-    object("Second").deactivate();
-    EXPECT_FALSE(call_first_by_name(shop, "SelectWitness", "look"));
-    EXPECT_EQ(get<SelectWitness>("First").calls, 1);
+TEST_F(GearPage, ASelectWeighsTheFighterAgain) {
+    stage("[{name: Weight, Armor_Vazn: {}}, {name: Shop, GearSelection: {}}]");
+    save().set(keys::total_weight, 0.0F);
+    press("HELMET2");
+    EXPECT_EQ(save().get(keys::total_weight), 1.5F);
 }
 
 }  // namespace
