@@ -25,12 +25,12 @@ std::string capitals(std::string_view slot) {
 }
 
 // A row with colours; its value is where it stands in the list unless given.
-GearRow coloured(std::string name, int value) {
+ShopRow coloured(std::string name, int value) {
     return {value, name + "_TXT", name + "_CLDIS"};
 }
 
 // The rows of a slot: the free ones, then <SLOT>1 to <SLOT><bought>, then the rest, valued in that order.
-std::vector<GearRow> listed(std::vector<GearRow> rows, std::string_view slot, int bought,
+std::vector<ShopRow> listed(std::vector<ShopRow> rows, std::string_view slot, int bought,
                             const std::vector<std::string>& after) {
     const std::string name = capitals(slot);
     for (int n = 1; n <= bought; ++n) rows.push_back(coloured(name + std::to_string(n), int(rows.size())));
@@ -38,8 +38,8 @@ std::vector<GearRow> listed(std::vector<GearRow> rows, std::string_view slot, in
     return rows;
 }
 
-std::vector<GearRow> free_rows(std::vector<std::string> names, std::string empty_label = "") {
-    std::vector<GearRow> rows;
+std::vector<ShopRow> free_rows(std::vector<std::string> names, std::string empty_label = "") {
+    std::vector<ShopRow> rows;
     if (!empty_label.empty()) rows.push_back({0, std::move(empty_label), ""});
     for (std::string& name : names) rows.push_back(coloured(std::move(name), int(rows.size())));
     return rows;
@@ -121,7 +121,7 @@ void CH_CUSTOM_ARMOR_SET::describe(Schema<CH_CUSTOM_ARMOR_SET>& schema) {
                          [&item](CH_CUSTOM_ARMOR_SET& self) { self.buy(item); });
     }
     for (const GearFamily& family : families) {
-        for (const GearRow& row : family.rows) {
+        for (const ShopRow& row : family.rows) {
             schema.template field_at<Ref<Text>>(
                 row.label, [name = row.label](CH_CUSTOM_ARMOR_SET& self) { return &self.labels[name]; });
             if (!row.cover.empty()) object(row.cover);
@@ -170,7 +170,7 @@ void CH_CUSTOM_ARMOR_SET::mark_chosen(std::string_view slot, int row) {
     const auto family = std::ranges::find(families, slot, &GearFamily::slot);
     if (family == families.end() || row < 0 || row >= int(family->rows.size())) return;
     std::vector<RowMarks> marks;
-    for (const GearRow& each : family->rows) {
+    for (const ShopRow& each : family->rows) {
         marks.push_back({labels[each.label], each.cover.empty() ? nullptr : objects[each.cover].get()});
     }
     mark_chosen_row(marks, std::size_t(row));
@@ -181,7 +181,7 @@ void CH_CUSTOM_ARMOR_SET::mark_saved_rows() {
         if (!family.marked_at_start) continue;
         const int saved = save().get(family.chosen);
         // A value that names no row, negative ones too, leaves this slot unmarked and goes on to the next.
-        const auto row = std::ranges::find(family.rows, saved, &GearRow::value);
+        const auto row = std::ranges::find(family.rows, saved, &ShopRow::value);
         if (row != family.rows.end()) label_choice(labels[row->label], true);
     }
 }

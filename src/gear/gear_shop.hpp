@@ -25,7 +25,7 @@ struct GearItem {
 std::string gear_object(const GearItem& item, std::string_view what);
 
 // One row of a slot's list; its select writes `value` into the slot's key.
-struct GearRow {
+struct ShopRow {
     int value;
     std::string label;  // the label's field
     std::string cover;  // the colour cover's field; none for a row without colours
@@ -36,7 +36,7 @@ struct GearFamily {
     std::string_view slot;
     IntKey chosen;         // what names the chosen row
     bool marked_at_start;  // the shield's types are shared by several rows, so none of them is marked
-    std::vector<GearRow> rows;
+    std::vector<ShopRow> rows;
 };
 
 class CH_CUSTOM_ARMOR_SET : public StoreMain {

@@ -30,7 +30,7 @@ protected:
             add(gear_object(item, "BOUGHT"), ", active: false");
         }
         for (const GearFamily& family : CH_CUSTOM_ARMOR_SET::families) {
-            for (const GearRow& row : family.rows) {
+            for (const ShopRow& row : family.rows) {
                 add(row.label, ", Text: {}");
                 if (!row.cover.empty()) add(row.cover);
             }
@@ -60,7 +60,7 @@ protected:
     std::vector<std::string> marked() const {
         std::vector<std::string> labels;
         for (const GearFamily& family : CH_CUSTOM_ARMOR_SET::families) {
-            for (const GearRow& row : family.rows) {
+            for (const ShopRow& row : family.rows) {
                 if (text_of(row.label) == selected) labels.push_back(row.label);
             }
         }

@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""Writes content/templates/gear/gear_page.yaml: the gear page with its seven lists and the wiring of every row.
+
+The page's shop, selects and weight panel find each row's buy button, owned marker, label and colour cover by the
+name of a field, so the rows and the wiring are written out here from one list. Run it after changing the rows:
+    python3 tools/gear_page.py
+"""
+from pathlib import Path
+
+# slot (the stem of its keys), its tab's text, its icon, its rows in the order of the list:
+# (row, shown name, how it is opened). Opened by: "free", "buy:<item>", "lock:<field>", "reward:<field>".
+SLOTS = [
+    ("cape", "شنل", "cape", [("CAPEEMPTY", "بدون شنل", "free")] + [("CAPE0", "شنل ساده", "free")]
+     + [(f"CAPE{n}", f"شنل {n}", f"buy:cape{n}") for n in range(1, 4)]),
+    ("armor", "زره", "armour", [(f"ARMOR{z}", f"زره ساده {i}", "free") for i, z in enumerate(["000", "00", "0"], 1)]
+     + [(f"ARMOR{n}", f"زره {n}", f"buy:armor{n}") for n in range(1, 11)]
+     + [("ARMORREW1", "زره 11", "buy:armor11")]),
+    ("glove", "دستکش", "glove", [("GLOVEEMPTY", "بدون دستکش", "free")]
+     + [(f"GLOVE{z}", f"دستکش ساده {i}", "free") for i, z in enumerate(["000", "00", "0"], 1)]
+     + [(f"GLOVE{n}", f"دستکش {n}", f"buy:glove{n}") for n in range(1, 11)]
+     + [("GLOVEREW1", "دستکش 11", "buy:glove11")]),
+    ("pant", "شلوار", "trousers", [(f"PANT{z}", f"شلوار ساده {i}", "free") for i, z in enumerate(["000", "00", "0"], 1)]
+     + [(f"PANT{n}", f"شلوار {n}", f"buy:pant{n}") for n in range(1, 11)]
+     + [("PANTREW1", "شلوار جایزه", "lock:PANTREWLOCK")]
+     + [(f"PANT{n}", f"شلوار {n}", f"buy:pant{n}") for n in (11, 12)]),
+    ("boot", "چکمه", "boot", [(f"BOOT{z}", f"چکمهٔ ساده {i}", "free") for i, z in enumerate(["0000", "000", "00", "0"], 1)]
+     + [(f"BOOT{n}", f"چکمهٔ {n}", f"buy:boot{n}") for n in range(1, 10)]
+     + [("BOOTREW1", "چکمهٔ جایزه", "lock:BOOTREWLOCK")]),
+    ("shield", "سپر", "shield", [("SHIELD00", "سپر ساده 1", "free"), ("SHIELD0", "سپر ساده 2", "free")]
+     + [(f"SHIELD{n}", f"سپر {n}", f"buy:shield{n}") for n in range(1, 10)]
+     + [("SHIELDREW1", "سپر شکارچی", "reward:rewwep2_lock"), ("SHIELD10", "سپر 10", "buy:shield10")]),
+    ("helmet", "کلاه‌خود", "helmet", [("HELMETEMPTY", "بدون کلاه‌خود", "free"), ("HELMET00", "کلاه‌خود ساده 1", "free"),
+                                       ("HELMET0", "کلاه‌خود ساده 2", "free")]
+     + [(f"HELMET{n}", f"کلاه‌خود {n}", f"buy:helmet{n}") for n in range(1, 11)]
+     + [("HELMETREW1", "کلاه‌خود خیاط 1", "reward:rewwep1_lock"), ("HELMETREW2", "کلاه‌خود جایزه", "lock:HELMETREWLOCK2"),
+        ("HELMETREW3", "کلاه‌خود خیاط 2", "reward:rewwep1_lock")]),
+]
+
+PRICES = {
+    "cape": [200, 150, 200],
+    "armor": [100, 150, 150, 400, 300, 500, 500, 500, 500, 500, 800],
+    "glove": [100, 100, 200, 200, 200, 250, 200, 200, 250, 250, 400],
+    "pant": [100, 100, 200, 200, 200, 200, 300, 200, 300, 350, 300, 300],
+    "boot": [100, 100, 100, 150, 150, 200, 200, 200, 200],
+    "shield": [150, 150, 250, 250, 300, 250, 350, 300, 400, 400],
+    "helmet": [100, 100, 100, 200, 300, 300, 300, 500, 500, 500],
+}
+EMPTY_LABELS = {"CAPEEMPTY": "CAPEEMPTY_TXT", "GLOVEEMPTY": "GLOVEEMPTY", "HELMETEMPTY": "HELMETEMPTY"}
+LOCK_TEXT = {
+    "lock": "جایزهٔ نبردهای بسیار سخت",
+    "reward": "جایزهٔ اردوگاه",
+}
+
+
+def label_field(row):
+    return EMPTY_LABELS.get(row, row + "_TXT")
+
+
+def has_cover(row):
+    return row not in EMPTY_LABELS
+
+
+def price(item):
+    slot = item.rstrip("0123456789")
+    return PRICES[slot][int(item[len(slot):]) - 1]
+
+
+def row_yaml(slot, icon, row, shown, opened, out):
+    """One card. Its select button is <ROW>SLCT, whose label is the row's label field."""
+    kind, _, what = opened.partition(":")
+    select = (f"{{name: {row}SLCT, use: gear_select, with: {{on_click: GearSelection.{row}SLCT}}}}")
+    out.append(f"        - name: {row}")
+    out.append(f"          use: gear_row")
+    out.append(f"          with: {{text: {shown}, icon: ui/icons/{icon}}}")
+    out.append(f"          children:")
+    if has_cover(row):
+        out.append(f"            - {{name: {row}_CLDIS, use: gear_colour_cover}}")
+    if kind == "free":
+        out.append(f"            - {select}")
+    elif kind == "buy":
+        upper = what.upper()
+        out.append(f"            - {{name: {upper}BUY, use: gear_price, with: {{price: {price(what)}, on_click: CH_CUSTOM_ARMOR_SET.{what}}}}}")
+        out.append(f"            - name: {upper}BOUGHT")
+        out.append(f"              active: false")
+        out.append(f"              use: gear_owned")
+        out.append(f"              children: [{select}]")
+    elif kind == "lock":
+        out.append(f"            - {select}")
+        out.append(f"            - {{name: {what}, use: gear_lock, with: {{text: {LOCK_TEXT['lock']}}}}}")
+    else:  # the camp's reward: the row's lock, and over it the reward's object with the select
+        out.append(f"            - {{name: {row}LOCK, use: gear_lock, with: {{text: {LOCK_TEXT['reward']}}}}}")
+        out.append(f"            - name: {what}")
+        out.append(f"              active: false")
+        out.append(f"              children: [{select}]")
+
+
+def tailor_yaml(icon, rows, out):
+    """The tailor's two helmets share one reward object, so they share one card of two rows."""
+    out.append("        - name: TailorsHelmets")
+    out.append("          use: gear_row_pair")
+    out.append(f"          with: {{icon: ui/icons/{icon}, text: {rows[0][1]}, text2: {rows[1][1]}}}")
+    out.append("          children:")
+    for (row, _, _), half in zip(rows, ("top", "bottom")):
+        out.append(f"            - {{name: {row}_CLDIS, use: gear_colour_cover, Box: {{anchor: fill_{half}, size: [0, 112]}}}}")
+    for lock, half in (("HELMETREWLOCK1", "upper"), ("HELMETREWLOCK3", "lower")):
+        out.append(f"            - {{name: {lock}, use: gear_lock, with: {{text: {LOCK_TEXT['reward']}}}, Box: {{anchor: {'top' if half == 'upper' else 'bottom'}_left, margin: [6, 10]}}}}")
+    out.append("            - name: rewwep1_lock")
+    out.append("              active: false")
+    out.append("              children:")
+    for (row, _, _), half in zip(rows, ("top", "bottom")):
+        out.append(f"                - {{name: {row}SLCT, use: gear_select, with: {{on_click: GearSelection.{row}SLCT}}, Box: {{anchor: {half}_left, margin: [12, 12]}}}}")
+
+
+def main():
+    out = []
+    out.append("# Written by tools/gear_page.py from its list of rows; change the list there and run it again.")
+    out.append("# The gear page: seven slots of the fighter's gear, each a list of rows to buy and to choose, beside the")
+    out.append("# fighter as it stands and what all it carries weighs.")
+    out.append("")
+    out.append("gear_page:")
+    out.append("  use: gear_page_frame")
+    shop, selection = [], []
+    for slot, _, _, rows in SLOTS:
+        for row, _, opened in rows:
+            kind, _, what = opened.partition(":")
+            selection.append(f"    {label_field(row)}: {row}SLCT/Label")
+            if has_cover(row):
+                selection.append(f"    {row}_CLDIS: {row}_CLDIS")
+    for slot, items in PRICES.items():
+        for n in range(1, len(items) + 1):
+            upper = f"{slot.upper()}{n}"
+            shop.append(f"    {upper}BUY: {upper}BUY")
+            shop.append(f"    {upper}BOUGHT: {upper}BOUGHT")
+    out.append("  CH_CUSTOM_ARMOR_SET:")
+    out.append("    error: TooFewCoins")
+    out.append("    succes: Bought")
+    out.append("    errorsnd: RefusedSound")
+    out.append("    successnd: BoughtSound")
+    out.append("    rewwep1_lock: rewwep1_lock")
+    out.append("    rewwep2_lock: rewwep2_lock")
+    for lock in ("HELMETREWLOCK1", "HELMETREWLOCK2", "HELMETREWLOCK3", "BOOTREWLOCK", "PANTREWLOCK"):
+        out.append(f"    {lock}: {lock}")
+    out += shop + selection
+    out.append("  GearSelection:")
+    out += selection
+    out.append("  edit:")
+    out.append("    Lists:")
+    out.append("      children:")
+    for index, (slot, _, icon, rows) in enumerate(SLOTS):
+        out.append(f"        - name: {slot}_list")
+        if index:
+            out.append(f"          active: false")
+        out.append(f"          use: gear_list")
+        out.append(f"          children:")
+        body = []
+        tailor = [r for r in rows if r[2] == "reward:rewwep1_lock"]
+        for row, shown, opened in rows:
+            if (row, shown, opened) in tailor:
+                continue
+            row_yaml(slot, icon, row, shown, opened, body)
+        if tailor:
+            tailor_yaml(icon, tailor, body)
+        out += ["  " + line for line in body]
+    Path(__file__).resolve().parent.parent.joinpath("content/templates/gear/gear_page.yaml").write_text(
+        "\n".join(out) + "\n", encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
