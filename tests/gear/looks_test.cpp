@@ -14,7 +14,7 @@ namespace {
 
 class Looks : public Stage {
 protected:
-    // A fresh preview of the fighter, on the person skeleton; its face places borrow slots the skeleton has.
+    // A fresh preview of the fighter, on the person skeleton.
     // The switches are set as the scene sets them, before the first pass.
     custom_head& preview(const std::string& switches = "") {
         std::string kind = "look_preview";
@@ -24,13 +24,7 @@ protected:
         }
         SceneObject& made = spawn(kind);
         rig = made.find_below("Figure")->get<Rig>();
-        custom_head& head = *made.get<custom_head>();
-        head.HAIRS_place = "head";
-        head.HAIRB_place = "hem";
-        head.EYEF_place = "torso";
-        head.EYEB_place = "near_arm";
-        head.WEAPONPLACE2 = "held";
-        return head;
+        return *made.get<custom_head>();
     }
     Rig::Slot& slot(std::string_view name) const { return *rig->slot(name); }
     Sprite picture(std::string_view name) const { return engine.art().find(name); }
@@ -42,7 +36,6 @@ protected:
 
 TEST_F(Looks, ABareSaveShowsTheFirstOfEveryListAndNoCape) {
     custom_head& head = preview();
-    const Sprite skin_torso = slot("torso").sprite;
     head.ONSTRT();
     EXPECT_EQ(slot("weapon").sprite, picture("heroes/fighter/weapons/sword"));
     EXPECT_EQ(slot("shield").material, head.shieldmaterial[0]);
@@ -50,11 +43,40 @@ TEST_F(Looks, ABareSaveShowsTheFirstOfEveryListAndNoCape) {
     EXPECT_TRUE(shown("back_arm"));
     EXPECT_FALSE(shown("back_bow_b"));
     EXPECT_FALSE(shown("cape_top") || shown("cape_mid") || shown("cape_tip"));
-    // Armour 0 is not drawn yet: the skin's own torso stays.
-    EXPECT_TRUE(skin_torso);
-    EXPECT_EQ(slot("torso").sprite, skin_torso);
+    EXPECT_TRUE(picture("heroes/fighter/armour/torso_0"));
+    EXPECT_EQ(slot("torso").sprite, picture("heroes/fighter/armour/torso_0"));
     EXPECT_EQ(slot("head").tint, Color{});
     EXPECT_EQ(head.read, (std::array<int, look_number_count>{}));
+}
+
+// Every picture the look names is drawn and every place it dresses is a slot of the skeleton, so no item is quietly
+// left as the skin drew it. Only the lower leg turned to the front has no pictures.
+TEST_F(Looks, EveryNamedPictureIsDrawnAndEveryPlaceIsASlot) {
+    custom_head& head = preview();
+    std::vector<std::string> missing;
+    const auto check = [&](const std::string& place, const std::vector<std::string>& pictures) {
+        if (!rig->slot(place)) missing.push_back("slot " + place);
+        if (place.starts_with("front_")) return;
+        for (const std::string& name : pictures) {
+            if (name != "none" && !picture(name)) missing.push_back(name);
+        }
+    };
+    check(head.HAIRS_place, head.hairmaterial);
+    check(head.HAIRB_place, {});
+    check(head.FACIALHAIR_place, head.rishmaterial);
+    check(head.EYEBROW_place, head.abromaterial);
+    check(head.EAR_place, head.goshmaterial);
+    check(head.NOSE_place, head.nosematerial);
+    check(head.EYEF_place, head.eyeFmaterial);
+    check(head.EYEB_place, head.eyeBmaterial);
+    check(head.Helmet_place, head.helmetSprite);
+    check(head.ShieldB_place, head.shieldBsprite);
+    check(head.ShieldF_place, head.shieldFsprite);
+    check(head.WEAPONPLACE2, head.WEAPONSPRITE);
+    for (const LookGear* gear : {&head.boots, &head.pants, &head.gloves, &head.armor}) {
+        for (std::size_t i = 0; i < gear->places.size(); ++i) check(gear->places[i], gear->pictures[i]);
+    }
+    EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 TEST_F(Looks, EachMeleeWeaponDrawsItsBladesAndOnlyShieldBearersTheShield) {
@@ -79,7 +101,7 @@ TEST_F(Looks, EachMeleeWeaponDrawsItsBladesAndOnlyShieldBearersTheShield) {
         const Sprite blade = weapon.blade ? picture(std::string("heroes/fighter/weapons/") + weapon.blade) : Sprite{};
         EXPECT_EQ(slot("weapon").sprite, blade);
         EXPECT_EQ(slot("weapon").material, head.weaponmaterial[5]);  // the colour is an item of its own
-        EXPECT_EQ(slot("held").sprite, weapon.twin ? blade : Sprite{});
+        EXPECT_EQ(slot("second_blade").sprite, weapon.twin ? blade : Sprite{});
         EXPECT_EQ(slot("shield").material, weapon.shield ? head.shieldmaterial[3] : Material{});
     }
 }
@@ -155,10 +177,11 @@ TEST_F(Looks, ABlankPictureEmptiesItsPlaceAndAMissingOneIsSkipped) {
     head.Helmet_place = "";
     save().set(keys::chosen_item(keys::hair_part), 2);
     head.ONSTRT();
-    EXPECT_EQ(slot("head").sprite, picture("heroes/fighter/weapons/axe"));
-    save().set(keys::chosen_item(keys::hair_part), 3);  // not drawn yet
+    EXPECT_EQ(slot("hair").sprite, picture("heroes/fighter/weapons/axe"));
+    head.hairmaterial[3] = "heroes/fighter/face/no_such_hair";
+    save().set(keys::chosen_item(keys::hair_part), 3);
     head.ONSTRT();
-    EXPECT_EQ(slot("head").sprite, picture("heroes/fighter/weapons/axe"));
+    EXPECT_EQ(slot("hair").sprite, picture("heroes/fighter/weapons/axe"));
 }
 
 TEST_F(Looks, OnlyTheTenNamedColoursTintTheFace) {
@@ -174,27 +197,25 @@ TEST_F(Looks, OnlyTheTenNamedColoursTintTheFace) {
     };
     for (const Case& colours : cases) {
         SCOPED_TRACE(colours.hair);
-        custom_head& head = preview();
         save().set(keys::face_colour(keys::hair_part), colours.hair);
         save().set(keys::face_colour(keys::eye_part), colours.eye);
-        head.ONSTRT();
-        EXPECT_EQ(slot("head").tint, colours.hair_tint);
-        EXPECT_EQ(slot("torso").tint, colours.front_eye_tint);
-        EXPECT_EQ(slot("near_arm").tint, untouched);
+        preview();
+        EXPECT_EQ(slot("hair").tint, colours.hair_tint);
+        EXPECT_EQ(slot("eye_front").tint, colours.front_eye_tint);
+        EXPECT_EQ(slot("eye_back").tint, untouched);
     }
 }
 
 TEST_F(Looks, HairAboveElevenLeavesBothHairPlacesButNotTheTint) {
-    custom_head& head = preview();
     save().set(keys::chosen_item(keys::hair_part), 12);
     save().set(keys::face_colour(keys::hair_part), "white");
-    head.ONSTRT();
-    EXPECT_TRUE(shown("hem"));
-    EXPECT_EQ(slot("head").tint, Color::bytes(224, 224, 224));
+    custom_head& head = preview();
+    EXPECT_TRUE(shown("hair_back"));
+    EXPECT_EQ(slot("hair").tint, Color::bytes(224, 224, 224));
     save().set(keys::chosen_item(keys::hair_part), 11);
     head.ONSTRT();
-    EXPECT_FALSE(shown("hem"));
-    EXPECT_TRUE(shown("head"));
+    EXPECT_FALSE(shown("hair_back"));
+    EXPECT_TRUE(shown("hair"));
 }
 
 TEST_F(Looks, TheSwitchesKeepTheGearOrTheWeaponsAsTheyAre) {
