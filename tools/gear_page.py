@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes content/templates/gear/gear_page.yaml: the gear page with its seven lists and the wiring of every row.
 
-The page's shop, selects and weight panel find each row's buy button, owned marker, label and colour cover by the
+The page's shop and weight panel find each row's buy button, owned marker, label and colour cover by the
 name of a field, so the rows and the wiring are written out here from one list. Run it after changing the rows:
     python3 tools/gear_page.py
 """
@@ -68,7 +68,7 @@ def price(item):
 def row_yaml(slot, icon, row, shown, opened, out):
     """One card. Its select button is <ROW>SLCT, whose label is the row's label field."""
     kind, _, what = opened.partition(":")
-    select = (f"{{name: {row}SLCT, use: gear_select, with: {{on_click: GearSelection.{row}SLCT}}}}")
+    select = (f"{{name: {row}SLCT, use: gear_select, with: {{on_click: CH_CUSTOM_ARMOR_SET.{row}SLCT}}}}")
     out.append(f"        - name: {row}")
     out.append(f"          use: gear_row")
     out.append(f"          with: {{text: {shown}, icon: ui/icons/{icon}}}")
@@ -108,7 +108,7 @@ def tailor_yaml(icon, rows, out):
     out.append("              active: false")
     out.append("              children:")
     for (row, _, _), half in zip(rows, ("top", "bottom")):
-        out.append(f"                - {{name: {row}SLCT, use: gear_select, with: {{on_click: GearSelection.{row}SLCT}}, Box: {{anchor: {half}_left, margin: [12, 12]}}}}")
+        out.append(f"                - {{name: {row}SLCT, use: gear_select, with: {{on_click: CH_CUSTOM_ARMOR_SET.{row}SLCT}}, Box: {{anchor: {half}_left, margin: [12, 12]}}}}")
 
 
 def main():
@@ -141,8 +141,6 @@ def main():
     for lock in ("HELMETREWLOCK1", "HELMETREWLOCK2", "HELMETREWLOCK3", "BOOTREWLOCK", "PANTREWLOCK"):
         out.append(f"    {lock}: {lock}")
     out += shop + selection
-    out.append("  GearSelection:")
-    out += selection
     out.append("  edit:")
     out.append("    Lists:")
     out.append("      children:")

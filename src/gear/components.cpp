@@ -3,7 +3,6 @@
 #include "gear/faces_registry.hpp"
 #include "gear/gear_shop.hpp"
 #include "gear/looks_registry.hpp"
-#include "gear/selection_registry.hpp"
 #include "gear/weight_rule.hpp"
 #include "platform/scene/registry.hpp"
 
@@ -12,7 +11,6 @@ namespace razmgah {
 void register_gear(Registry& registry) {
     registry.add<Armor_Vazn>("Armor_Vazn");
     registry.add<CH_CUSTOM_ARMOR_SET>("CH_CUSTOM_ARMOR_SET");
-    register_gear_selection(registry);
     register_looks(registry);
     register_faces(registry);
 }

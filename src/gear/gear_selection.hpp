@@ -66,12 +66,4 @@ struct GearRows {
     std::array<Ref<SceneObject>, gear_row_count> covers;  // none for the empty rows
 };
 
-// The selects on their own, for a page that has them apart from the shop.
-class GearSelection : public Component {
-public:
-    static void describe(Schema<GearSelection>& schema) { GearRows::describe(schema, &GearSelection::rows); }
-
-    GearRows rows;
-};
-
 }  // namespace razmgah

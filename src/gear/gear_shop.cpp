@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "gear/shop_rules.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -120,13 +121,7 @@ void CH_CUSTOM_ARMOR_SET::describe(Schema<CH_CUSTOM_ARMOR_SET>& schema) {
         schema.operation(std::string(item.slot) + std::to_string(item.number),
                          [&item](CH_CUSTOM_ARMOR_SET& self) { self.buy(item); });
     }
-    for (const GearFamily& family : families) {
-        for (const ShopRow& row : family.rows) {
-            schema.template field_at<Ref<Text>>(
-                row.label, [name = row.label](CH_CUSTOM_ARMOR_SET& self) { return &self.labels[name]; });
-            if (!row.cover.empty()) object(row.cover);
-        }
-    }
+    GearRows::describe(schema, &CH_CUSTOM_ARMOR_SET::rows);
     schema.operation("UpdateOnBuy", &CH_CUSTOM_ARMOR_SET::UpdateOnBuy);
 }
 
@@ -166,12 +161,20 @@ void CH_CUSTOM_ARMOR_SET::UpdateOnBuy() {
     }
 }
 
+std::size_t CH_CUSTOM_ARMOR_SET::place_of(std::string_view label) {
+    const std::span<const GearRowPlace> places = gear_row_places();
+    const auto place = std::ranges::find(places, label, &GearRowPlace::label_field);
+    if (place == places.end()) throw std::logic_error("the gear shop has no row labelled " + std::string(label));
+    return std::size_t(place - places.begin());
+}
+
 void CH_CUSTOM_ARMOR_SET::mark_chosen(std::string_view slot, int row) {
     const auto family = std::ranges::find(families, slot, &GearFamily::slot);
     if (family == families.end() || row < 0 || row >= int(family->rows.size())) return;
     std::vector<RowMarks> marks;
     for (const ShopRow& each : family->rows) {
-        marks.push_back({labels[each.label], each.cover.empty() ? nullptr : objects[each.cover].get()});
+        const std::size_t place = place_of(each.label);
+        marks.push_back({rows.labels[place], each.cover.empty() ? nullptr : rows.covers[place].get()});
     }
     mark_chosen_row(marks, std::size_t(row));
 }
@@ -182,7 +185,7 @@ void CH_CUSTOM_ARMOR_SET::mark_saved_rows() {
         const int saved = save().get(family.chosen);
         // A value that names no row, negative ones too, leaves this slot unmarked and goes on to the next.
         const auto row = std::ranges::find(family.rows, saved, &ShopRow::value);
-        if (row != family.rows.end()) label_choice(labels[row->label], true);
+        if (row != family.rows.end()) label_choice(rows.labels[place_of(row->label)], true);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gear/gear_selection.hpp"
 #include "platform/store/key.hpp"
 #include "shell/shops.hpp"
 
@@ -61,11 +62,14 @@ public:
     Ref<SceneObject> rewwep1_lock, rewwep2_lock;  // shown once the camp's weapon rewards are held
     std::array<Ref<SceneObject>, 3> HELMETREWLOCK;
     Ref<SceneObject> BOOTREWLOCK, PANTREWLOCK;
-    // The buy buttons, owned markers and colour covers, by their fields' names.
+    // The buy buttons and owned markers, by their fields' names.
     std::map<std::string, Ref<SceneObject>, std::less<>> objects;
-    std::map<std::string, Ref<Text>, std::less<>> labels;
+    // Every row's label and colour cover, and the selects that choose them: <ROW>SLCT.
+    GearRows rows;
 
 private:
+    // Where the row of that label stands among the shop's rows.
+    static std::size_t place_of(std::string_view label);
     void open_rewards();
     void mark_saved_rows();
 };

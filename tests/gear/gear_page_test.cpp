@@ -1,4 +1,4 @@
-// The gear page as shipped: every row is wired to the shop and the selects by name, and a piece on sale can be
+// The gear page as shipped: every row is wired to the shop by name, and a piece on sale can be
 // chosen only once it is owned.
 
 #include <set>
@@ -23,19 +23,17 @@ protected:
     void SetUp() override { spawn("gear_page"); }
 };
 
-TEST_F(GearPageContent, EveryRowHasItsLabelAndCoverOnTheShopAndTheSelects) {
-    auto& shop = the<CH_CUSTOM_ARMOR_SET>();
-    const auto& selection = the<GearSelection>().rows;
+TEST_F(GearPageContent, EveryRowHasItsLabelAndCoverOnTheShop) {
+    const auto& rows = the<CH_CUSTOM_ARMOR_SET>().rows;
     const auto places = gear_row_places();
     for (std::size_t i = 0; i < places.size(); ++i) {
         SCOPED_TRACE(places[i].label_field);
-        ASSERT_NE(selection.labels[i].get(), nullptr);
-        EXPECT_EQ(shop.labels[places[i].label_field].get(), selection.labels[i].get());
+        ASSERT_NE(rows.labels[i].get(), nullptr);
         // The label is the one on the row's own select button.
-        EXPECT_EQ(selection.labels[i]->object().parent()->name(), places[i].select_operation);
+        EXPECT_EQ(rows.labels[i]->object().parent()->name(), places[i].select_operation);
         if (places[i].row->empty) continue;
-        ASSERT_NE(selection.covers[i].get(), nullptr);
-        EXPECT_EQ(shop.objects[places[i].cover_field].get(), selection.covers[i].get());
+        ASSERT_NE(rows.covers[i].get(), nullptr);
+        EXPECT_EQ(rows.covers[i]->name(), places[i].cover_field);
     }
 }
 

@@ -1,10 +1,11 @@
-// The gear page's selects: what each row writes, how it marks its slot's labels and colour covers, and how it reaches
+// The gear shop's selects: what each row writes, how it marks its slot's labels and colour covers, and how it reaches
 // the preview rig and the weight panel.
 
 #include <algorithm>
 #include <map>
 
 #include "gear/gear_selection.hpp"
+#include "gear/gear_shop.hpp"
 #include "shell/keys/gear.hpp"
 #include "support/stage.hpp"
 
@@ -31,16 +32,28 @@ protected:
             objects += "{name: " + place.cover_field + "}, ";
             wiring += place.cover_field + ": " + place.cover_field + ", ";
         }
-        stage("[" + objects + "{name: Shop, GearSelection: {" + wiring + "}}]");
+        stage("[" + objects + "{name: Shop, CH_CUSTOM_ARMOR_SET: {" + wiring + "}}]");
+        before = rows_as_shown();
     }
+
+    // Each row's label text and whether its cover is shown; the shop's scene start has marked the saved rows.
+    std::vector<std::pair<std::string, bool>> rows_as_shown() const {
+        std::vector<std::pair<std::string, bool>> shown;
+        for (const GearRowPlace& place : gear_row_places()) {
+            shown.emplace_back(text_of(place.label_field),
+                               !place.row->empty && object(place.cover_field).active_self());
+        }
+        return shown;
+    }
+    std::vector<std::pair<std::string, bool>> before;
 
     // As the row's button does: by the operation's name.
     void press(std::string_view row) {
-        const ComponentType& type = registry.type(Node("GearSelection"));
+        const ComponentType& type = registry.type(Node("CH_CUSTOM_ARMOR_SET"));
         const std::string name = std::string(row) + "SLCT";
         const auto operation = std::ranges::find(type.operations, name, &Operation::name);
         ASSERT_NE(operation, type.operations.end()) << name;
-        operation->plain(the<GearSelection>());
+        operation->plain(the<CH_CUSTOM_ARMOR_SET>());
     }
 
     // The rows of a slot whose label reads "selected", and those whose cover is hidden.
@@ -59,11 +72,14 @@ protected:
         }
         return rows;
     }
+    // The slot's rows are shown as they were before the first select.
     bool untouched(std::string_view slot) const {
-        return std::ranges::all_of(gear_row_places(), [&](const GearRowPlace& place) {
-            return place.slot->slot != slot || (text_of(place.label_field).empty() &&
-                                                (place.row->empty || object(place.cover_field).active_self()));
-        });
+        const auto places = gear_row_places();
+        const auto now = rows_as_shown();
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (places[i].slot->slot == slot && now[i] != before[i]) return false;
+        }
+        return true;
     }
 
     int item(std::string_view slot) const { return save().get(keys::chosen_item(slot)); }
@@ -225,7 +241,7 @@ TEST_F(GearPage, WithoutRigOrWeightPanelEveryKeyIsStillWritten) {
 }
 
 TEST_F(GearPage, ASelectWeighsTheFighterAgain) {
-    stage("[{name: Weight, Armor_Vazn: {}}, {name: Shop, GearSelection: {}}]");
+    stage("[{name: Weight, Armor_Vazn: {}}, {name: Shop, CH_CUSTOM_ARMOR_SET: {}}]");
     save().set(keys::total_weight, 0.0F);
     press("HELMET2");
     EXPECT_EQ(save().get(keys::total_weight), 1.5F);
