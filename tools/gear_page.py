@@ -173,14 +173,24 @@ def row_yaml(slot, icon, row, shown, opened, block, colours, out):
         out.append(f"              children: [{select}]")
 
 
-def tailor_yaml(icon, rows, out):
-    """The tailor's two helmets share one reward object, so they share one card of two rows."""
+def tailor_yaml(slot, icon, rows, blocks, colours, out):
+    """The tailor's two helmets share one reward object, so they share one card of two rows; the colours of the first
+    lie between them."""
+    (first, _, _), (second, _, _) = rows
+    assert len(blocks.get(second, [])) < 2, "only the first of the tailor's helmets has colours to choose"
     out.append("        - name: TailorsHelmets")
     out.append("          use: gear_row_pair")
-    out.append(f"          with: {{icon: ui/icons/{icon}, text: {rows[0][1]}, text2: {rows[1][1]}}}")
+    out.append(f"          with: {{icon: ui/icons/{icon}, text: {rows[0][1]}, text2: {rows[1][1]}, height: {234 + STRIP_HEIGHT}}}")
     out.append("          children:")
-    for (row, _, _), half in zip(rows, ("top", "bottom")):
-        out.append(f"            - {{name: {row}_CLDIS, use: gear_colour_cover, Box: {{anchor: fill_{half}, size: [0, 112]}}}}")
+    if len(blocks.get(first, [])) > 1:
+        strip = []
+        swatches_yaml(slot, first, blocks[first], *colours, "            ", strip)
+        strip.insert(2, "              Box: {anchor: fill_top, size: [0, 88], margin: [12, 118, 16, 0]}")
+        out += strip
+        out.append(f"            - {{name: {first}_CLDIS, use: gear_colour_cover, Box: {{anchor: fill_top, size: [0, 96], margin: [6, 114, 6, 0]}}}}")
+    else:
+        out.append(f"            - {{name: {first}_CLDIS, use: gear_no_colours}}")
+    out.append(f"            - {{name: {second}_CLDIS, use: gear_no_colours}}")
     for lock, half in (("HELMETREWLOCK1", "upper"), ("HELMETREWLOCK3", "lower")):
         out.append(f"            - {{name: {lock}, use: gear_lock, with: {{text: {LOCK_TEXT['reward']}}}, Box: {{anchor: {'top' if half == 'upper' else 'bottom'}_left, margin: [6, 10]}}}}")
     out.append("            - name: rewwep1_lock")
@@ -243,7 +253,7 @@ def main():
                 continue
             row_yaml(slot, icon, row, shown, opened, blocks[slot].get(row, []), (dye_lists[slot], materials), body)
         if tailor:
-            tailor_yaml(icon, tailor, body)
+            tailor_yaml(slot, icon, tailor, blocks[slot], (dye_lists[slot], materials), body)
         out += ["  " + line for line in body]
     ROOT.joinpath("content/templates/gear/gear_page.yaml").write_text(
         "\n".join(out) + "\n", encoding="utf-8")

@@ -1,6 +1,7 @@
 // The gear page as shipped: every row is wired to the shop and the selects by name, and a piece on sale can be
 // chosen only once it is owned.
 
+#include <algorithm>
 #include <map>
 #include <numeric>
 #include <set>
@@ -71,15 +72,23 @@ TEST_F(GearPageContent, EachRowsSwatchesRunThroughItsOwnColoursUnderItsCover) {
     }
     std::map<const GearRowPlace*, std::vector<int>> found;
     for (color_custom* swatch : scene().find_all<color_custom>()) {
+        // A row's swatches lie in its strip `<ROW>_COLOURS`.
+        const SceneObject& strip = *swatch->object().parent();
         const GearRowPlace* owner = nullptr;
-        for (const SceneObject* above = swatch->object().parent(); above && !owner; above = above->parent()) {
-            for (const GearRowPlace& place : gear_row_places()) {
-                if (above->name() == place.row->name) owner = &place;
-            }
+        for (const GearRowPlace& place : gear_row_places()) {
+            if (strip.name() == std::string(place.row->name) + "_COLOURS") owner = &place;
         }
         ASSERT_NE(owner, nullptr) << swatch->object().name();
         EXPECT_EQ(swatch->prefsname, std::string(owner->slot->slot) + "_cl") << swatch->object().name();
         found[owner].push_back(swatch->HELMET_COLOR);
+        // The cover lies beside the strip, later and so over it.
+        const SceneObject& cover = object(owner->cover_field);
+        ASSERT_EQ(cover.parent(), strip.parent());
+        const auto& beside = strip.parent()->children();
+        const auto at = [&](const SceneObject& child) {
+            return std::ranges::find_if(beside, [&](const auto& each) { return each.get() == &child; });
+        };
+        EXPECT_LT(at(strip), at(cover));
     }
     for (const auto& [place, indexes] : found) {
         SCOPED_TRACE(place->row->name);
@@ -92,9 +101,7 @@ TEST_F(GearPageContent, EachRowsSwatchesRunThroughItsOwnColoursUnderItsCover) {
                 EXPECT_LE(run.back(), *other.colour - 1);
             }
         }
-        const SceneObject& cover = object(place->cover_field);
-        EXPECT_EQ(cover.parent()->name(), place->row->name);
-        EXPECT_TRUE(cover.active_self());
+        EXPECT_TRUE(object(place->cover_field).active_self());
     }
     EXPECT_GT(found.size(), 40U);
 }
