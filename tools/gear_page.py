@@ -7,6 +7,10 @@ name of a field, so the rows and the wiring are written out here from one list. 
 """
 from pathlib import Path
 
+import yaml
+
+ROOT = Path(__file__).resolve().parent.parent
+
 # slot (the stem of its keys), its tab's text, its icon, its rows in the order of the list:
 # (row, shown name, how it is opened). Opened by: "free", "buy:<item>", "lock:<field>", "reward:<field>".
 SLOTS = [
@@ -52,6 +56,77 @@ LOCK_TEXT = {
 }
 
 
+# Where each row's colours begin in its slot's list of dyes, in the order of the rows; a row's colours run up to the
+# next row's first. The same numbers are what the selects write, and the page test holds the two together.
+COLOUR_STARTS = {
+    "cape": [None, 1, 4, 8, 12],
+    "armor": [0, 3, 8, 11, 13, 15, 18, 22, 25, 28, 32, 35, 37, 40],
+    "glove": [None, 1, 3, 7, 11, 15, 18, 22, 25, 29, 32, 35, 38, 41, 44],
+    "pant": [0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 40, 43, 47],
+    "boot": [0, 2, 4, 6, 9, 11, 14, 17, 20, 23, 27, 31, 33, 36],
+    "shield": [0, 2, 4, 7, 10, 13, 16, 18, 21, 24, 27, 30, 32],
+    "helmet": [None, 0, 3, 5, 8, 11, 13, 16, 20, 24, 28, 32, 36, 38, 40, 42],
+}
+# The look's list of dyes for each slot.
+DYE_LISTS = {"cape": "CAPEMATERIAL", "armor": "ARMORMATERIAL", "glove": "GLOVEMATERIAL", "pant": "PANTMATERIAL",
+             "boot": "BOOTMATERIAL", "shield": "shieldmaterial", "helmet": "helmetmaterial"}
+# The camp's fifteen reward colours of the gear, in the order of their locks: each is the last colour of its row.
+REWARD_COLOURS = ["CAPE1", "CAPE2", "ARMOR00", "ARMOR4", "GLOVE00", "GLOVE1", "PANT3", "PANT10", "BOOT6", "BOOT7",
+                  "SHIELD2", "SHIELD3", "HELMET5", "HELMET6", "HELMET8"]
+# What a swatch shows for the piece's own colours, which no dye changes.
+OWN_COLOUR = "#C8BCA4"
+STRIP_HEIGHT = 100
+
+
+def dyes():
+    look = yaml.safe_load((ROOT / "content/templates/fighter/looks.yaml").read_text(encoding="utf-8"))
+    lists = look["fighter_look"]["custom_head"]
+    materials = yaml.safe_load((ROOT / "content/materials.yaml").read_text(encoding="utf-8"))
+    return {slot: lists[name] for slot, name in DYE_LISTS.items()}, materials
+
+
+def swatch_colour(material, materials):
+    """The dye as it lies on a mid-bright piece."""
+    if material == "none":
+        return OWN_COLOUR
+    dark, light = (materials[material][end].lstrip("#") for end in ("dark", "light"))
+    mixed = [round(int(dark[i:i + 2], 16) * 0.3 + int(light[i:i + 2], 16) * 0.7) for i in (0, 2, 4)]
+    return "#" + "".join(f"{c:02X}" for c in mixed)
+
+
+def colour_blocks(slot, rows, dye_list):
+    """Each row's run of colour indexes; a piece of a single colour has none to choose."""
+    starts = COLOUR_STARTS[slot]
+    assert len(starts) == len(rows), slot
+    known = sorted(s for s in starts if s is not None)
+    blocks = {}
+    for (row, _, _), start in zip(rows, starts):
+        if start is None:
+            continue
+        later = [s for s in known if s > start]
+        end = later[0] if later else len(dye_list)
+        blocks[row] = list(range(start, end))
+    return blocks
+
+
+def swatches_yaml(slot, row, block, dye_list, materials, indent, out):
+    out.append(f"{indent}- name: {row}_COLOURS")
+    out.append(f"{indent}  use: gear_colours")
+    out.append(f"{indent}  children:")
+    reward = REWARD_COLOURS.index(row) + 1 if row in REWARD_COLOURS else None
+    for k, index in enumerate(block):
+        colour = swatch_colour(dye_list[index], materials)
+        last = k == len(block) - 1
+        settings = f"colour: \"{colour}\", key: {slot}_cl, index: {index}"
+        if reward and last:
+            out.append(f"{indent}    - name: cl_btn{reward}")
+            out.append(f"{indent}      use: gear_swatch")
+            out.append(f"{indent}      with: {{{settings}, usable: false}}")
+            out.append(f"{indent}      children: [{{name: lockcl{reward}, use: gear_swatch_lock}}]")
+        else:
+            out.append(f"{indent}    - {{name: {row}_CL{k}, use: gear_swatch, with: {{{settings}}}}}")
+
+
 def label_field(row):
     return EMPTY_LABELS.get(row, row + "_TXT")
 
@@ -65,16 +140,20 @@ def price(item):
     return PRICES[slot][int(item[len(slot):]) - 1]
 
 
-def row_yaml(slot, icon, row, shown, opened, out):
-    """One card. Its select button is <ROW>SLCT, whose label is the row's label field."""
+def row_yaml(slot, icon, row, shown, opened, block, colours, out):
+    """One card. Its select button is <ROW>SLCT, whose label is the row's label field; below them lie its colours,
+    under the cover that the selects lift from the chosen row."""
     kind, _, what = opened.partition(":")
     select = (f"{{name: {row}SLCT, use: gear_select, with: {{on_click: CH_CUSTOM_ARMOR_SET.{row}SLCT}}}}")
+    striped = len(block) > 1
     out.append(f"        - name: {row}")
     out.append(f"          use: gear_row")
-    out.append(f"          with: {{text: {shown}, icon: ui/icons/{icon}}}")
+    out.append(f"          with: {{text: {shown}, icon: ui/icons/{icon}{', height: ' + str(112 + STRIP_HEIGHT) if striped else ''}}}")
     out.append(f"          children:")
+    if striped:
+        swatches_yaml(slot, row, block, *colours, "            ", out)
     if has_cover(row):
-        out.append(f"            - {{name: {row}_CLDIS, use: gear_colour_cover}}")
+        out.append(f"            - {{name: {row}_CLDIS, use: {'gear_colour_cover' if striped else 'gear_no_colours'}}}")
     if kind == "free":
         out.append(f"            - {select}")
     elif kind == "buy":
@@ -94,14 +173,24 @@ def row_yaml(slot, icon, row, shown, opened, out):
         out.append(f"              children: [{select}]")
 
 
-def tailor_yaml(icon, rows, out):
-    """The tailor's two helmets share one reward object, so they share one card of two rows."""
+def tailor_yaml(slot, icon, rows, blocks, colours, out):
+    """The tailor's two helmets share one reward object, so they share one card of two rows; the colours of the first
+    lie between them."""
+    (first, _, _), (second, _, _) = rows
+    assert len(blocks.get(second, [])) < 2, "only the first of the tailor's helmets has colours to choose"
     out.append("        - name: TailorsHelmets")
     out.append("          use: gear_row_pair")
-    out.append(f"          with: {{icon: ui/icons/{icon}, text: {rows[0][1]}, text2: {rows[1][1]}}}")
+    out.append(f"          with: {{icon: ui/icons/{icon}, text: {rows[0][1]}, text2: {rows[1][1]}, height: {234 + STRIP_HEIGHT}}}")
     out.append("          children:")
-    for (row, _, _), half in zip(rows, ("top", "bottom")):
-        out.append(f"            - {{name: {row}_CLDIS, use: gear_colour_cover, Box: {{anchor: fill_{half}, size: [0, 112]}}}}")
+    if len(blocks.get(first, [])) > 1:
+        strip = []
+        swatches_yaml(slot, first, blocks[first], *colours, "            ", strip)
+        strip.insert(2, "              Box: {anchor: fill_top, size: [0, 88], margin: [12, 118, 16, 0]}")
+        out += strip
+        out.append(f"            - {{name: {first}_CLDIS, use: gear_colour_cover, Box: {{anchor: fill_top, size: [0, 96], margin: [6, 114, 6, 0]}}}}")
+    else:
+        out.append(f"            - {{name: {first}_CLDIS, use: gear_no_colours}}")
+    out.append(f"            - {{name: {second}_CLDIS, use: gear_no_colours}}")
     for lock, half in (("HELMETREWLOCK1", "upper"), ("HELMETREWLOCK3", "lower")):
         out.append(f"            - {{name: {lock}, use: gear_lock, with: {{text: {LOCK_TEXT['reward']}}}, Box: {{anchor: {'top' if half == 'upper' else 'bottom'}_left, margin: [6, 10]}}}}")
     out.append("            - name: rewwep1_lock")
@@ -119,6 +208,8 @@ def main():
     out.append("")
     out.append("gear_page:")
     out.append("  use: gear_page_frame")
+    dye_lists, materials = dyes()
+    blocks = {slot: colour_blocks(slot, rows, dye_lists[slot]) for slot, _, _, rows in SLOTS}
     shop, selection = [], []
     for slot, _, _, rows in SLOTS:
         for row, _, opened in rows:
@@ -136,6 +227,9 @@ def main():
     out.append("    succes: Bought")
     out.append("    errorsnd: RefusedSound")
     out.append("    successnd: BoughtSound")
+    for n in range(1, len(REWARD_COLOURS) + 1):
+        out.append(f"    lockcl{n}: lockcl{n}")
+        out.append(f"    cl_btn{n}: cl_btn{n}")
     out.append("    rewwep1_lock: rewwep1_lock")
     out.append("    rewwep2_lock: rewwep2_lock")
     for lock in ("HELMETREWLOCK1", "HELMETREWLOCK2", "HELMETREWLOCK3", "BOOTREWLOCK", "PANTREWLOCK"):
@@ -155,11 +249,11 @@ def main():
         for row, shown, opened in rows:
             if (row, shown, opened) in tailor:
                 continue
-            row_yaml(slot, icon, row, shown, opened, body)
+            row_yaml(slot, icon, row, shown, opened, blocks[slot].get(row, []), (dye_lists[slot], materials), body)
         if tailor:
-            tailor_yaml(icon, tailor, body)
+            tailor_yaml(slot, icon, tailor, blocks[slot], (dye_lists[slot], materials), body)
         out += ["  " + line for line in body]
-    Path(__file__).resolve().parent.parent.joinpath("content/templates/gear/gear_page.yaml").write_text(
+    ROOT.joinpath("content/templates/gear/gear_page.yaml").write_text(
         "\n".join(out) + "\n", encoding="utf-8")
 
 

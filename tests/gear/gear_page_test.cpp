@@ -1,10 +1,15 @@
 // The gear page as shipped: every row is wired to the shop by name, and a piece on sale can be
 // chosen only once it is owned.
 
+#include <algorithm>
+#include <map>
+#include <numeric>
 #include <set>
 
+#include "gear/colour_buttons.hpp"
 #include "gear/gear_selection.hpp"
 #include "gear/gear_shop.hpp"
+#include "platform/ui/controls.hpp"
 #include "platform/ui/text.hpp"
 #include "support/stage.hpp"
 
@@ -54,6 +59,64 @@ TEST_F(GearPageContent, EachPieceOnSaleIsChosenFromWithinItsOwnedMarker) {
         gated.insert(row);
     }
     EXPECT_EQ(gated.size(), CH_CUSTOM_ARMOR_SET::items.size());
+}
+
+// A swatch under a row must dye that row's piece: a colour from another row's run would dress the chosen piece in a
+// colour meant for another, or in one that the list does not hold.
+TEST_F(GearPageContent, EachRowsSwatchesRunThroughItsOwnColoursUnderItsCover) {
+    // Every slot's list on show at once, so that every swatch is in the scene.
+    for (const char* slot : {"cape", "armor", "glove", "pant", "boot", "shield", "helmet"}) {
+        object(std::string(slot) + "_list").set_active(true);
+    }
+    std::map<const GearRowPlace*, std::vector<int>> found;
+    for (color_custom* swatch : scene().find_all<color_custom>()) {
+        // A row's swatches lie in its strip `<ROW>_COLOURS`.
+        const SceneObject& strip = *swatch->object().parent();
+        const GearRowPlace* owner = nullptr;
+        for (const GearRowPlace& place : gear_row_places()) {
+            if (strip.name() == std::string(place.row->name) + "_COLOURS") owner = &place;
+        }
+        ASSERT_NE(owner, nullptr) << swatch->object().name();
+        EXPECT_EQ(swatch->prefsname, std::string(owner->slot->slot) + "_cl") << swatch->object().name();
+        found[owner].push_back(swatch->HELMET_COLOR);
+        // The cover lies beside the strip, later and so over it.
+        const SceneObject& cover = object(owner->cover_field);
+        ASSERT_EQ(cover.parent(), strip.parent());
+        const auto& beside = strip.parent()->children();
+        const auto at = [&](const SceneObject& child) {
+            return std::ranges::find_if(beside, [&](const auto& each) { return each.get() == &child; });
+        };
+        EXPECT_LT(at(strip), at(cover));
+    }
+    for (const auto& [place, indexes] : found) {
+        SCOPED_TRACE(place->row->name);
+        ASSERT_TRUE(place->row->colour);
+        std::vector<int> run(indexes.size());
+        std::iota(run.begin(), run.end(), *place->row->colour);
+        EXPECT_EQ(indexes, run);
+        for (const GearRow& other : place->slot->rows) {
+            if (other.colour > place->row->colour) {
+                EXPECT_LE(run.back(), *other.colour - 1);
+            }
+        }
+        EXPECT_TRUE(object(place->cover_field).active_self());
+    }
+    EXPECT_GT(found.size(), 40U);
+}
+
+// A reward colour waits under its lock, out of use, until the camp grants it; it is the last of its row's colours.
+TEST_F(GearPageContent, RewardColoursStartLockedAtTheEndOfTheirRows) {
+    auto& shop = the<CH_CUSTOM_ARMOR_SET>();
+    for (std::size_t n = 0; n < shop.cl_btn.size(); ++n) {
+        SCOPED_TRACE(n + 1);
+        Button* button = shop.cl_btn[n].get();
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(shop.lockcl[n].get(), nullptr);
+        EXPECT_FALSE(button->interactable);
+        EXPECT_TRUE(lies_within(*shop.lockcl[n], button->object()));
+        const auto& strip = button->object().parent()->children();
+        EXPECT_EQ(&button->object(), strip.back().get());
+    }
 }
 
 }  // namespace
