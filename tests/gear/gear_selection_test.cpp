@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "call_by_name.hpp"
 #include "gear/gear_selection.hpp"
 #include "gear/gear_shop.hpp"
 #include "shell/keys/gear.hpp"
@@ -49,11 +50,8 @@ protected:
 
     // As the row's button does: by the operation's name.
     void press(std::string_view row) {
-        const ComponentType& type = registry.type(Node("CH_CUSTOM_ARMOR_SET"));
         const std::string name = std::string(row) + "SLCT";
-        const auto operation = std::ranges::find(type.operations, name, &Operation::name);
-        ASSERT_NE(operation, type.operations.end()) << name;
-        operation->plain(the<CH_CUSTOM_ARMOR_SET>());
+        ASSERT_TRUE(call_by_name(the<CH_CUSTOM_ARMOR_SET>(), "CH_CUSTOM_ARMOR_SET", name)) << name;
     }
 
     // The rows of a slot whose label reads "selected", and those whose cover is hidden.
