@@ -243,7 +243,10 @@ def main():
         if index:
             out.append(f"          active: false")
         out.append(f"          use: gear_list")
-        out.append(f"          children:")
+        out.append(f"          with: {{tab: {index}}}")
+        out.append(f"          edit:")
+        out.append(f"            Rows:")
+        out.append(f"              children:")
         body = []
         tailor = [r for r in rows if r[2] == "reward:rewwep1_lock"]
         for row, shown, opened in rows:
@@ -252,7 +255,7 @@ def main():
             row_yaml(slot, icon, row, shown, opened, blocks[slot].get(row, []), (dye_lists[slot], materials), body)
         if tailor:
             tailor_yaml(slot, icon, tailor, blocks[slot], (dye_lists[slot], materials), body)
-        out += ["  " + line for line in body]
+        out += ["        " + line for line in body]
     ROOT.joinpath("content/templates/gear/gear_page.yaml").write_text(
         "\n".join(out) + "\n", encoding="utf-8")
 
