@@ -6,11 +6,13 @@
 #include <numeric>
 #include <set>
 
+#include "call_by_name.hpp"
 #include "gear/colour_buttons.hpp"
 #include "gear/gear_selection.hpp"
 #include "gear/gear_shop.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/text.hpp"
+#include "shell/keys/gear.hpp"
 #include "support/stage.hpp"
 
 namespace razmgah {
@@ -117,6 +119,43 @@ TEST_F(GearPageContent, RewardColoursStartLockedAtTheEndOfTheirRows) {
         const auto& strip = button->object().parent()->children();
         EXPECT_EQ(&button->object(), strip.back().get());
     }
+}
+
+// Opened on a piece worn in its second colour, the page keeps every colour covered, the worn row's too, until a row
+// is chosen: a free strip would dye the worn piece without choosing it. The ring shows the worn colour all the same.
+// Choosing the row then frees its colours alone and rings its first, which the select has put on.
+class GearPageOnSave : public Stage {
+protected:
+    void SetUp() override {
+        save().set(keys::chosen_item(keys::armor_slot), 3);
+        save().set(keys::gear_colour(keys::armor_slot), 12);
+        save().set(keys::item(keys::armor_slot, 1), "-");
+        spawn("gear_page");
+        object("armor_list").set_active(true);
+    }
+    std::vector<std::string> uncovered() const {
+        std::vector<std::string> free;
+        for (const GearRowPlace& place : gear_row_places()) {
+            if (place.slot->slot == keys::armor_slot && !object(place.cover_field).active_self()) {
+                free.emplace_back(place.row->name);
+            }
+        }
+        return free;
+    }
+    bool ringed(const char* swatch) const { return object(std::string(swatch) + "/InUse").active_self(); }
+};
+
+TEST_F(GearPageOnSave, KeepsEveryColourCoveredUntilARowIsChosen) {
+    EXPECT_EQ(text_of("ARMOR1SLCT/Label"), "انتخاب شده");
+    EXPECT_EQ(uncovered(), std::vector<std::string>{});
+    EXPECT_TRUE(ringed("ARMOR1_CL1"));
+    EXPECT_FALSE(ringed("ARMOR1_CL0"));
+    EXPECT_FALSE(ringed("ARMOR000_CL0"));
+
+    ASSERT_TRUE(call_by_name(the<CH_CUSTOM_ARMOR_SET>(), "CH_CUSTOM_ARMOR_SET", "ARMOR1SLCT"));
+    EXPECT_EQ(uncovered(), std::vector<std::string>{"ARMOR1"});
+    EXPECT_TRUE(ringed("ARMOR1_CL0"));
+    EXPECT_FALSE(ringed("ARMOR1_CL1"));
 }
 
 }  // namespace
