@@ -191,8 +191,9 @@ def tailor_yaml(slot, icon, rows, blocks, colours, out):
     else:
         out.append(f"            - {{name: {first}_CLDIS, use: gear_no_colours}}")
     out.append(f"            - {{name: {second}_CLDIS, use: gear_no_colours}}")
+    # These two locks are never lifted: once the reward is held, each lies wholly under its row's select.
     for lock, half in (("HELMETREWLOCK1", "upper"), ("HELMETREWLOCK3", "lower")):
-        out.append(f"            - {{name: {lock}, use: gear_lock, with: {{text: {LOCK_TEXT['reward']}}}, Box: {{anchor: {'top' if half == 'upper' else 'bottom'}_left, margin: [6, 10]}}}}")
+        out.append(f"            - {{name: {lock}, use: gear_lock, with: {{text: {LOCK_TEXT['reward']}}}, Box: {{anchor: {'top' if half == 'upper' else 'bottom'}_left, size: [224, 88], margin: [12, 12]}}}}")
     out.append("            - name: rewwep1_lock")
     out.append("              active: false")
     out.append("              children:")
