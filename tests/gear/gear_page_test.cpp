@@ -8,9 +8,11 @@
 
 #include "call_by_name.hpp"
 #include "gear/colour_buttons.hpp"
+#include "gear/custom_tabs.hpp"
 #include "gear/gear_selection.hpp"
 #include "gear/gear_shop.hpp"
 #include "platform/ui/controls.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/keys/gear.hpp"
 #include "support/stage.hpp"
@@ -104,6 +106,23 @@ TEST_F(GearPageContent, EachRowsSwatchesRunThroughItsOwnColoursUnderItsCover) {
         EXPECT_TRUE(object(place->cover_field).active_self());
     }
     EXPECT_GT(found.size(), 40U);
+}
+
+// Each slot's tab, touched, shows that slot's list alone and is the one tab in the chosen colour.
+TEST_F(GearPageContent, EachTabShowsItsOwnSlotThroughTheTabBar) {
+    const char* slots[] = {"cape", "armor", "glove", "pant", "boot", "shield", "helmet"};
+    constexpr Color chosen = Color::bytes(14, 29, 10);
+    for (const char* tab : {"helmet", "armor", "cape", "shield", "glove", "boot", "pant"}) {
+        SCOPED_TRACE(tab);
+        Button& button = get<Button>(std::string(tab) + "_tab");
+        button.press();
+        button.release(true);
+        for (const char* slot : slots) {
+            const bool wanted = std::string(slot) == tab;
+            EXPECT_EQ(object(std::string(slot) + "_list").active_self(), wanted) << slot;
+            EXPECT_EQ(get<Image>(std::string(slot) + "_tab").color == chosen, wanted) << slot;
+        }
+    }
 }
 
 // A reward colour waits under its lock, out of use, until the camp grants it; it is the last of its row's colours.
