@@ -191,8 +191,9 @@ def tailor_yaml(slot, icon, rows, blocks, colours, out):
     else:
         out.append(f"            - {{name: {first}_CLDIS, use: gear_no_colours}}")
     out.append(f"            - {{name: {second}_CLDIS, use: gear_no_colours}}")
+    # These two locks are never lifted: once the reward is held, each lies wholly under its row's select.
     for lock, half in (("HELMETREWLOCK1", "upper"), ("HELMETREWLOCK3", "lower")):
-        out.append(f"            - {{name: {lock}, use: gear_lock, with: {{text: {LOCK_TEXT['reward']}}}, Box: {{anchor: {'top' if half == 'upper' else 'bottom'}_left, margin: [6, 10]}}}}")
+        out.append(f"            - {{name: {lock}, use: gear_lock, with: {{text: {LOCK_TEXT['reward']}}}, Box: {{anchor: {'top' if half == 'upper' else 'bottom'}_left, size: [224, 88], margin: [12, 12]}}}}")
     out.append("            - name: rewwep1_lock")
     out.append("              active: false")
     out.append("              children:")
@@ -243,7 +244,10 @@ def main():
         if index:
             out.append(f"          active: false")
         out.append(f"          use: gear_list")
-        out.append(f"          children:")
+        out.append(f"          with: {{tab: {index}}}")
+        out.append(f"          edit:")
+        out.append(f"            Rows:")
+        out.append(f"              children:")
         body = []
         tailor = [r for r in rows if r[2] == "reward:rewwep1_lock"]
         for row, shown, opened in rows:
@@ -252,7 +256,7 @@ def main():
             row_yaml(slot, icon, row, shown, opened, blocks[slot].get(row, []), (dye_lists[slot], materials), body)
         if tailor:
             tailor_yaml(slot, icon, tailor, blocks[slot], (dye_lists[slot], materials), body)
-        out += ["  " + line for line in body]
+        out += ["        " + line for line in body]
     ROOT.joinpath("content/templates/gear/gear_page.yaml").write_text(
         "\n".join(out) + "\n", encoding="utf-8")
 

@@ -1,6 +1,7 @@
 #include "gear/colour_buttons.hpp"
 
 #include "gear/look_seam.hpp"
+#include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
 
@@ -11,8 +12,14 @@ void color_custom::describe(Schema<color_custom>& schema) {
     schema.field("prefsname", &color_custom::prefsname);
     schema.field("color", &color_custom::color);
     schema.field("HELMET_COLOR", &color_custom::HELMET_COLOR);
+    schema.field("mark", &color_custom::mark);
+    schema.field("in_use", &color_custom::in_use);
     schema.operation("Color_SET", &color_custom::Color_SET);
     schema.operation("Color_SET_Helmet", &color_custom::Color_SET_Helmet);
+}
+
+void color_custom::on_enable() {
+    show_mark();
 }
 
 // The key is written before the preview is asked to redraw, so that the redraw reads the new colour.
@@ -20,6 +27,7 @@ void color_custom::Color_SET() {
     if (prefsname.empty()) return;  // a swatch that names no key has nothing to show
     save().write(prefsname, color);
     redraw_look(*this);
+    mark_colours_in_use(scene());
 }
 
 void color_custom::Color_SET_Helmet() {
@@ -28,6 +36,23 @@ void color_custom::Color_SET_Helmet() {
     // The weapon shop's preview is not in the game yet; until it is, a weapon swatch only keeps its colour in the
     // save, and the next scene that dresses the fighter shows it.
     if (s != "t") redraw_look(*this);
+    mark_colours_in_use(scene());
+}
+
+bool color_custom::holds_its_colour() const {
+    if (prefsname.empty()) return false;
+    if (!color.empty()) return save().get(TextKey(prefsname)) == color;
+    // A colour index never written reads 0, which is the colour that the rig then wears.
+    return save().get(IntKey(prefsname)) == HELMET_COLOR;
+}
+
+void color_custom::show_mark() {
+    in_use = holds_its_colour();
+    mark.set_active(in_use);
+}
+
+void mark_colours_in_use(const Scene& scene) {
+    for (color_custom* swatch : scene.find_all<color_custom>()) swatch->show_mark();
 }
 
 }  // namespace razmgah

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "gear/colour_buttons.hpp"
 #include "gear/look_seam.hpp"
 #include "gear/weight_rule.hpp"
 #include "platform/content/content.hpp"
@@ -142,6 +143,8 @@ void GearRows::select(Component& shop, std::size_t place) const {
     // An empty row has no colours to choose, so every cover of its slot stays over its row's buttons.
     for (std::size_t i = first; i < first + slot.rows.size(); ++i) covers[i].set_active(i != place);
 
+    // The row's first colour is now the one in use.
+    mark_colours_in_use(shop.scene());
     redraw_look(shop);
     if (auto* weight = shop.scene().find<Armor_Vazn>()) weight->onstart();
 }

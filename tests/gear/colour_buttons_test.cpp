@@ -56,5 +56,52 @@ TEST_F(ColourButtons, ASwatchThatNamesNoKeyWritesNothing) {
     EXPECT_EQ(save().values().size(), kept);
 }
 
+// The ring of the colour in use follows the save: it moves with each touch, among the swatches of one key only,
+// and a swatch that comes into view rings itself by what the save holds then.
+class ColourMarks : public Stage {
+protected:
+    void SetUp() override {
+        std::string swatches;
+        for (const auto& [name, settings] : {std::pair{"Plain", "prefsname: armor_cl, HELMET_COLOR: 0"},
+                                             {"Dyed", "prefsname: armor_cl, HELMET_COLOR: 4"},
+                                             {"Red", "prefsname: hair_cl, color: red"},
+                                             {"Black", "prefsname: hair_cl, color: black"}}) {
+            swatches += swatch(name, settings) + ", ";
+        }
+        stage("[" + swatches + "{name: Hidden, active: false, children: [" +
+              swatch("Later", "prefsname: armor_cl, HELMET_COLOR: 4") + "]}]");
+    }
+    static std::string swatch(const std::string& name, const std::string& settings) {
+        return "{name: " + name + ", color_custom: {" + settings + ", mark: " + name +
+               "Ring}, children: [{name: " + name + "Ring, active: false}]}";
+    }
+    bool ringed(const std::string& swatch) const { return object(swatch + "Ring").active_self(); }
+};
+
+TEST_F(ColourMarks, RingTheColourThatTheSaveHoldsForEachKey) {
+    // Nothing written: the index reads 0, which the rig wears, while no tint is worn at all.
+    EXPECT_TRUE(ringed("Plain"));
+    EXPECT_FALSE(ringed("Dyed"));
+    EXPECT_FALSE(ringed("Red"));
+    EXPECT_FALSE(ringed("Black"));
+
+    get<color_custom>("Dyed").Color_SET_Helmet();
+    get<color_custom>("Black").Color_SET();
+    EXPECT_FALSE(ringed("Plain"));
+    EXPECT_TRUE(ringed("Dyed"));
+    EXPECT_FALSE(ringed("Red"));
+    EXPECT_TRUE(ringed("Black"));
+    EXPECT_TRUE(get<color_custom>("Dyed").in_use);
+
+    // A colour written while a swatch is out of sight is ringed when it is shown.
+    save().set(keys::gear_colour(keys::armor_slot), 0);
+    object("Hidden").set_active(true);
+    EXPECT_FALSE(ringed("Later"));
+    object("Hidden").set_active(false);
+    save().set(keys::gear_colour(keys::armor_slot), 4);
+    object("Hidden").set_active(true);
+    EXPECT_TRUE(ringed("Later"));
+}
+
 }  // namespace
 }  // namespace razmgah

@@ -6,11 +6,15 @@
 #include <numeric>
 #include <set>
 
+#include "call_by_name.hpp"
 #include "gear/colour_buttons.hpp"
+#include "gear/custom_tabs.hpp"
 #include "gear/gear_selection.hpp"
 #include "gear/gear_shop.hpp"
 #include "platform/ui/controls.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "shell/keys/gear.hpp"
 #include "support/stage.hpp"
 
 namespace razmgah {
@@ -104,6 +108,23 @@ TEST_F(GearPageContent, EachRowsSwatchesRunThroughItsOwnColoursUnderItsCover) {
     EXPECT_GT(found.size(), 40U);
 }
 
+// Each slot's tab, touched, shows that slot's list alone and is the one tab in the chosen colour.
+TEST_F(GearPageContent, EachTabShowsItsOwnSlotThroughTheTabBar) {
+    const char* slots[] = {"cape", "armor", "glove", "pant", "boot", "shield", "helmet"};
+    constexpr Color chosen = Color::bytes(14, 29, 10);
+    for (const char* tab : {"helmet", "armor", "cape", "shield", "glove", "boot", "pant"}) {
+        SCOPED_TRACE(tab);
+        Button& button = get<Button>(std::string(tab) + "_tab");
+        button.press();
+        button.release(true);
+        for (const char* slot : slots) {
+            const bool wanted = std::string(slot) == tab;
+            EXPECT_EQ(object(std::string(slot) + "_list").active_self(), wanted) << slot;
+            EXPECT_EQ(get<Image>(std::string(slot) + "_tab").color == chosen, wanted) << slot;
+        }
+    }
+}
+
 // A reward colour waits under its lock, out of use, until the camp grants it; it is the last of its row's colours.
 TEST_F(GearPageContent, RewardColoursStartLockedAtTheEndOfTheirRows) {
     auto& shop = the<CH_CUSTOM_ARMOR_SET>();
@@ -117,6 +138,43 @@ TEST_F(GearPageContent, RewardColoursStartLockedAtTheEndOfTheirRows) {
         const auto& strip = button->object().parent()->children();
         EXPECT_EQ(&button->object(), strip.back().get());
     }
+}
+
+// Opened on a piece worn in its second colour, the page keeps every colour covered, the worn row's too, until a row
+// is chosen: a free strip would dye the worn piece without choosing it. The ring shows the worn colour all the same.
+// Choosing the row then frees its colours alone and rings its first, which the select has put on.
+class GearPageOnSave : public Stage {
+protected:
+    void SetUp() override {
+        save().set(keys::chosen_item(keys::armor_slot), 3);
+        save().set(keys::gear_colour(keys::armor_slot), 12);
+        save().set(keys::item(keys::armor_slot, 1), "-");
+        spawn("gear_page");
+        object("armor_list").set_active(true);
+    }
+    std::vector<std::string> uncovered() const {
+        std::vector<std::string> free;
+        for (const GearRowPlace& place : gear_row_places()) {
+            if (place.slot->slot == keys::armor_slot && !object(place.cover_field).active_self()) {
+                free.emplace_back(place.row->name);
+            }
+        }
+        return free;
+    }
+    bool ringed(const char* swatch) const { return object(std::string(swatch) + "/InUse").active_self(); }
+};
+
+TEST_F(GearPageOnSave, KeepsEveryColourCoveredUntilARowIsChosen) {
+    EXPECT_EQ(text_of("ARMOR1SLCT/Label"), "انتخاب شده");
+    EXPECT_EQ(uncovered(), std::vector<std::string>{});
+    EXPECT_TRUE(ringed("ARMOR1_CL1"));
+    EXPECT_FALSE(ringed("ARMOR1_CL0"));
+    EXPECT_FALSE(ringed("ARMOR000_CL0"));
+
+    ASSERT_TRUE(call_by_name(the<CH_CUSTOM_ARMOR_SET>(), "CH_CUSTOM_ARMOR_SET", "ARMOR1SLCT"));
+    EXPECT_EQ(uncovered(), std::vector<std::string>{"ARMOR1"});
+    EXPECT_TRUE(ringed("ARMOR1_CL0"));
+    EXPECT_FALSE(ringed("ARMOR1_CL1"));
 }
 
 }  // namespace
