@@ -222,14 +222,15 @@ def write_templates():
         "# The looks of the 35 skins, by the number in \"SKIN\", with the names of their figures.",
         "skin_looks:",
     ]
-    lines += [f"  - {{skin: {i}, figure: {FIGURES[i]}, look: {flow(look_record(row))}}}" for i, row in enumerate(SKINS)]
+    lines += [f"  - {{skin: {i}, figure: {FIGURES[i]}, first: {str(i == 0).lower()}, look: {flow(look_record(row))}}}"
+              for i, row in enumerate(SKINS)]
     lines += ["", "# The three looks of the camp's quest giver, by \"questskin\".", "quest_giver_looks:"]
     lines += [f"  - {{look: {flow(look_record(row))}}}" for row in QUEST_GIVERS]
-    lines += ["", "# The figures of the skins, all hidden until skinshow shows the chosen one.", "skin_figures:",
+    lines += ["", "# The figures of the skins. skinshow shows the chosen one; a skin it does not know leaves the first.", "skin_figures:",
               "  skinshow:"]
     lines += [f"    {name}: {name}" for name in sorted(FIGURES, key=lambda n: (re.sub(r"\d", "", n), int(re.sub(r"\D", "", n))))]
     lines += ["  children:",
-              "    - {repeat: skin_looks, name: $(figure), active: false, use: skin_figure, with: {look: $look}}",
+              "    - {repeat: skin_looks, name: $(figure), active: $first, use: skin_figure, with: {look: $look}}",
               "", "# The profile picture of the chosen skin.", "skin_picture:",
               "  skinpicshow:", "    userProfile: .",
               "    skin: [" + ", ".join(f"heroes/fighter/skins/skin_{i}" for i in range(len(SKINS))) + "]", ""]
