@@ -226,9 +226,9 @@ def write_templates():
               for i, row in enumerate(SKINS)]
     lines += ["", "# The three looks of the camp's quest giver, by \"questskin\".", "quest_giver_looks:"]
     lines += [f"  - {{look: {flow(look_record(row))}}}" for row in QUEST_GIVERS]
-    lines += ["", "# The figures of the skins. skinshow shows the chosen one; a skin it does not know leaves the first.", "skin_figures:",
-              "  skinshow:"]
-    lines += [f"    {name}: {name}" for name in sorted(FIGURES, key=lambda n: (re.sub(r"\d", "", n), int(re.sub(r"\D", "", n))))]
+    lines += ["", "# The figures of the skins. skinshow shows the chosen one; a skin it does not know leaves the first.",
+              "skin_figures:", "  skinshow:"]
+    lines += [f"    {name}: {name}" for name in FIGURES]
     lines += ["  children:",
               "    - {repeat: skin_looks, name: $(figure), active: $first, use: skin_figure, with: {look: $look}}",
               "", "# The profile picture of the chosen skin.", "skin_picture:",
