@@ -226,7 +226,7 @@ def write_templates():
               for i, row in enumerate(SKINS)]
     lines += ["", "# The three looks of the camp's quest giver, by \"questskin\".", "quest_giver_looks:"]
     lines += [f"  - {{look: {flow(look_record(row))}}}" for row in QUEST_GIVERS]
-    lines += ["", "# The figures of the skins. skinshow shows the chosen one; a skin it does not know leaves the first.",
+    lines += ["", "# The figures of the skins. skinshow shows the chosen one; an unknown skin leaves the first.",
               "skin_figures:", "  skinshow:"]
     lines += [f"    {name}: {name}" for name in FIGURES]
     lines += ["  children:",
