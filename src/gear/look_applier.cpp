@@ -52,6 +52,7 @@ void custom_head::describe(Schema<custom_head>& schema) {
     schema.field("onlyhead", &custom_head::onlyhead);
     schema.field("noweapon", &custom_head::noweapon);
     schema.field("figure", &custom_head::figure);
+    schema.field("look", &custom_head::look);
     schema.field("HAIRS_place", &custom_head::HAIRS_place);
     schema.field("HAIRB_place", &custom_head::HAIRB_place);
     schema.field("FACIALHAIR_place", &custom_head::FACIALHAIR_place);
@@ -152,7 +153,7 @@ void custom_head::show(const std::string& slot, bool shown) const {
 }
 
 void custom_head::ONSTRT() {
-    const LookRecord record = read_look_record(save());
+    const LookRecord record = look ? *look : read_look_record(save());
     read = record.numbers;
     for (const auto& [tint, slot] :
          {std::pair{LookTint::hair, &HAIRS_place}, std::pair{LookTint::rish, &FACIALHAIR_place},
@@ -172,7 +173,7 @@ void custom_head::ONSTRT() {
     dress_gear(armor, in_field_order, record[LookNumber::armor], record[armor_cl]);
     for (const std::string& piece : CAPE_PLACE) put_material(piece, CAPEMATERIAL, record[cape_cl]);
     if (noweapon == "f") dress_weapons(record);
-    const bool caped = save().get(keys::gear_colour(keys::cape_slot)) != 0;
+    const bool caped = (look ? record[cape_cl] : save().get(keys::gear_colour(keys::cape_slot))) != 0;
     for (const std::string& piece : CAPE_PLACE) show(piece, caped);
 }
 

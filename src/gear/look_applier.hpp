@@ -32,6 +32,7 @@ public:
     std::string onlyhead = "f";  // anything but "f": the face only
     std::string noweapon = "f";  // anything but "f": weapons and shield are never touched
     Ref<Rig> figure;
+    std::optional<LookRecord> look;  // set in the scene: a fixed look, worn in place of the save's
 
     // Slots of the figure.
     std::string HAIRS_place, HAIRB_place, FACIALHAIR_place, EAR_place, NOSE_place, EYEBROW_place, EYEB_place,

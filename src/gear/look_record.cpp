@@ -1,5 +1,8 @@
 #include "gear/look_record.hpp"
 
+#include <algorithm>
+
+#include "platform/content/node.hpp"
 #include "platform/store/save_store.hpp"
 #include "shell/keys/gear.hpp"
 #include "shell/keys/weapons.hpp"
@@ -54,6 +57,25 @@ LookRecord read_look_record(const SaveStore& save) {
     for (std::size_t i = 0; i < look_tint_count; ++i) record.tints[i] = save.get(tint_keys[i]);
     for (std::size_t i = 0; i < look_number_count; ++i) record.numbers[i] = save.get(number_keys[i]);
     return record;
+}
+
+void read(const Node& node, std::optional<LookRecord>& look, const Binding& /*binding*/) {
+    LookRecord record;
+    for (const auto& [key, value] : node.entries()) {
+        const std::string& name = key.text();
+        if (const auto tint = std::ranges::find(tint_keys, name, &TextKey::name); tint != tint_keys.end()) {
+            record.tints[std::size_t(tint - tint_keys.begin())] = value.text();
+        } else if (const auto number = std::ranges::find(number_keys, name, &IntKey::name);
+                   number != number_keys.end()) {
+            record.numbers[std::size_t(number - number_keys.begin())] = value.integer();
+        } else {
+            Names known;
+            for (const TextKey& tint_key : tint_keys) known.emplace_back(tint_key.name());
+            for (const IntKey& number_key : number_keys) known.emplace_back(number_key.name());
+            key.fail_unknown("look key", known);
+        }
+    }
+    look = std::move(record);
 }
 
 std::optional<Color> look_colour(std::string_view name) {

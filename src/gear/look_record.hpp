@@ -11,6 +11,8 @@
 namespace razmgah {
 
 class SaveStore;
+class Node;
+struct Binding;
 
 // The record's numbers, in the order they are read.
 enum class LookNumber {
@@ -53,6 +55,10 @@ struct LookRecord {
 };
 
 LookRecord read_look_record(const SaveStore& save);
+
+// A look set in the scene, as a map from the record's save keys to their values: {hair: 3, hair_cl: red, armor: 5}.
+// A key left out holds what it holds in a save that never wrote it.
+void read(const Node& node, std::optional<LookRecord>& look, const Binding& binding);
 
 // One of the ten colours a shop writes by name, matched exactly; none for any other text.
 std::optional<Color> look_colour(std::string_view name);

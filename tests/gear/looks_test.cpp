@@ -268,6 +268,27 @@ TEST_F(Looks, ABrokenShieldStaysSeeThrough) {
     EXPECT_EQ(slot("shield").material, head.shieldmaterial[7]);
 }
 
+// A figure that always wears one look, as the skins do: the save's look, cape included, changes nothing on it.
+TEST_F(Looks, ALookSetInTheSceneIsWornWhateverTheSaveHolds) {
+    save().set(keys::chosen_item(keys::hair_part), 5);
+    save().set(keys::face_colour(keys::hair_part), "red");
+    save().set(keys::gear_colour(keys::armor_slot), 7);
+    save().set(keys::gear_colour(keys::cape_slot), 4);
+    custom_head& head = preview("look: {hair: 2, hair_cl: white, armor: 3, armor_cl: 2}");
+    save().set(keys::chosen_item(keys::armor_slot), 9);
+    head.ONSTRT();
+    EXPECT_EQ(slot("hair").sprite, picture("heroes/fighter/face/hair_2"));
+    EXPECT_EQ(slot("hair").tint, Color::bytes(224, 224, 224));
+    EXPECT_EQ(slot("torso").sprite, picture("heroes/fighter/armour/torso_3"));
+    EXPECT_EQ(slot("torso").material, head.armor.materials[2]);
+    EXPECT_EQ(slot("beard").sprite, picture("heroes/fighter/plain/beard"));
+    EXPECT_FALSE(shown("cape_top"));
+
+    preview("look: {cape_cl: 8}");
+    EXPECT_TRUE(shown("cape_top"));
+    EXPECT_THROW(preview("look: {hat: 1}"), ContentError);
+}
+
 // The fighter in its scenes wears the dyes of its gear; its weapons stay with its own displays.
 TEST_F(Looks, TheFighterWearsItsLook) {
     save().set(keys::gear_colour(keys::armor_slot), 7);
