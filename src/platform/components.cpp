@@ -49,6 +49,7 @@ void register_platform(Registry& registry) {
     registry.add<Rig>("Rig");
     registry.add<RigPiece>("RigPiece");
     registry.add<ClothStrip>("ClothStrip");
+    registry.add<RigSlotHolder>("RigSlotHolder");
 
     registry.add<AudioSource>("AudioSource");
 

@@ -273,7 +273,7 @@ TEST_F(Looks, ABrokenShieldStaysSeeThrough) {
     EXPECT_EQ(slot("shield").material, head.shieldmaterial[7]);
 }
 
-// The fighter in its scenes wears the dyes of its gear; its weapons stay with its own displays.
+// The fighter in its scenes wears its look whole: gear, cape and weapons.
 TEST_F(Looks, TheFighterWearsItsLook) {
     save().set(keys::gear_colour(keys::armor_slot), 7);
     save().set(keys::gear_colour(keys::cape_slot), 8);
@@ -283,7 +283,7 @@ TEST_F(Looks, TheFighterWearsItsLook) {
     EXPECT_EQ(slot("torso").material, fighter.get<custom_head>()->armor.materials[7]);
     EXPECT_TRUE(cape().object().active());
     EXPECT_EQ(cape().material, fighter.get<custom_head>()->CAPEMATERIAL[8]);
-    EXPECT_NE(slot("back_arm").sprite, picture("arms/back/pistol"));
+    EXPECT_EQ(slot("back_arm").sprite, picture("arms/back/pistol"));
 }
 
 // Every index that a shop, a preset or a colour button writes has its entry.
