@@ -34,7 +34,6 @@ void register_fighter(Registry& registry) {
     registry.add<InteractionManager>("InteractionManager");
     registry.add<playermovement>("playermovement");
     registry.add<playercombat>("playercombat");
-    registry.add<MeleeWeaponLook>("MeleeWeaponLook");
     registry.add<bloodeffect>("bloodeffect");
     registry.add<givehealth>("givehealth");
     registry.add<ammoout>("ammoout");

@@ -255,16 +255,4 @@ void playercombat::set_up_class() {
     shield.set_active(chosen.shows_shield);
 }
 
-void MeleeWeaponLook::describe(Schema<MeleeWeaponLook>& schema) {
-    schema.field("figure", &MeleeWeaponLook::figure);
-    schema.field("pictures", &MeleeWeaponLook::pictures);
-}
-
-void MeleeWeaponLook::start() {
-    const std::optional<MeleeClass> carried = carried_melee_class(save());
-    Rig::Slot* hand = figure ? figure->slot("weapon") : nullptr;
-    if (!carried || !hand || std::size_t(*carried) >= pictures.size()) return;
-    hand->sprite = pictures[std::size_t(*carried)];
-}
-
 }  // namespace razmgah

@@ -112,15 +112,4 @@ private:
     TimedRoutine Smaller();
 };
 
-// Puts the carried class's weapon in the fighter's hand, until the weapon shop's own models take it over.
-class MeleeWeaponLook : public Component {
-public:
-    static void describe(Schema<MeleeWeaponLook>& schema);
-
-    void start() override;
-
-    Ref<Rig> figure;
-    std::vector<Sprite> pictures;  // one for each class, in the order of `MeleeClass`
-};
-
 }  // namespace razmgah

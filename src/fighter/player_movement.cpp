@@ -5,6 +5,7 @@
 #include "fighter/weapon_display.hpp"
 #include "heroes/ground_mover.hpp"
 #include "platform/animation/animator.hpp"
+#include "platform/animation/rig.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/clock/random.hpp"
@@ -92,8 +93,10 @@ bool is_bow(int secondary_weapon) {
     return secondary_weapon >= 4 && secondary_weapon <= 7;
 }
 
+// A weapon is a sprite of its own, or slots of the figure in a holder.
 void set_alpha(const Ref<SceneObject>& object, float alpha) {
     if (auto* sprite = object.component<SpriteRenderer>()) sprite->color.a = alpha;
+    if (auto* holder = object.component<RigSlotHolder>()) holder->set_alpha(alpha);
 }
 
 }  // namespace

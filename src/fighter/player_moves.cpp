@@ -2,6 +2,7 @@
 #include "fighter/player_combat.hpp"
 #include "fighter/player_movement.hpp"
 #include "fighter/shield_arrows.hpp"
+#include "gear/look_applier.hpp"
 #include "heroes/buttons.hpp"
 #include "heroes/ground_mover.hpp"
 #include "platform/animation/animator.hpp"
@@ -93,7 +94,8 @@ void playermovement::SHIELD_DMG() {
     if (shield_dmg_take > 0) return;
     if (auto* button = scene().find<shield>()) button->Reset();
     if (auto* combat = scene().find<playercombat>()) combat->ShieldBroke();
-    // The rig's shield sprites turn clear with the gear.
+    // The rig's shield turns clear, and so do the arrows stuck in it.
+    if (auto* look = scene().find<custom_head>()) look->ShieldBroken();
     if (auto* arrows = scene().find<ArrowOnShield>()) arrows->shieldbroke();
 }
 

@@ -1,5 +1,7 @@
 #include "gear/look_applier.hpp"
 
+#include "platform/animation/cloth_strip.hpp"
+
 #include "platform/drawing/art.hpp"
 #include "platform/engine.hpp"
 #include "platform/scene/schema.hpp"
@@ -171,10 +173,12 @@ void custom_head::ONSTRT() {
     dress_gear(pants, pants_order, record[pant], record[pant_cl]);
     dress_gear(gloves, gloves_order, record[glove], record[glove_cl]);
     dress_gear(armor, in_field_order, record[LookNumber::armor], record[armor_cl]);
-    for (const std::string& piece : CAPE_PLACE) put_material(piece, CAPEMATERIAL, record[cape_cl]);
+    if (auto* cloth = CAPE_PLACE.component<ClothStrip>()) {
+        if (const Material* dye = entry(CAPEMATERIAL, record[cape_cl])) cloth->material = *dye;
+    }
     if (noweapon == "f") dress_weapons(record);
-    const bool caped = (look ? record[cape_cl] : save().get(keys::gear_colour(keys::cape_slot))) != 0;
-    for (const std::string& piece : CAPE_PLACE) show(piece, caped);
+    // A look set in the scene wears its own cape; otherwise this is the save's "cape_cl".
+    CAPE_PLACE.set_active(record[cape_cl] != 0);
 }
 
 void custom_head::dress_face(const LookRecord& record) const {

@@ -47,7 +47,7 @@ public:
     // right. Armour: body, neck, left and right upper arm, left and right lower arm.
     LookGear boots, pants, gloves, armor;
 
-    std::vector<std::string> CAPE_PLACE;  // the cloth's pieces
+    Ref<SceneObject> CAPE_PLACE;  // the cape: an object with a cloth strip, shown only while a cape is worn
     std::vector<Material> CAPEMATERIAL;
 
     std::string BOWB_BACKPLACE, BOWT_BACKPLACE, BOWSTRING_PLACE, MAGICWOODPLACE, SHOTYPLACE, PISPLACE;

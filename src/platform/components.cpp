@@ -2,6 +2,7 @@
 
 #include "platform/ads/ads.hpp"
 #include "platform/animation/animator.hpp"
+#include "platform/animation/cloth_strip.hpp"
 #include "platform/animation/rig.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/camera/virtual_camera.hpp"
@@ -47,6 +48,8 @@ void register_platform(Registry& registry) {
     registry.add<Animator>("Animator");
     registry.add<Rig>("Rig");
     registry.add<RigPiece>("RigPiece");
+    registry.add<ClothStrip>("ClothStrip");
+    registry.add<RigSlotHolder>("RigSlotHolder");
 
     registry.add<AudioSource>("AudioSource");
 

@@ -2,6 +2,7 @@
 // shipped lists are long enough for every index that the shops write.
 
 #include "gear/look_applier.hpp"
+#include "platform/animation/cloth_strip.hpp"
 #include "platform/drawing/art.hpp"
 #include "platform/drawing/batch.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -29,6 +30,7 @@ protected:
     Rig::Slot& slot(std::string_view name) const { return *rig->slot(name); }
     Sprite picture(std::string_view name) const { return engine.art().find(name); }
     bool shown(std::string_view name) const { return slot(name).shown; }
+    ClothStrip& cape() const { return *rig->object().parent()->find_below("Cape")->get<ClothStrip>(); }
 
     Rig* rig = nullptr;
     int switched = 0;
@@ -42,7 +44,8 @@ TEST_F(Looks, ABareSaveShowsTheFirstOfEveryListAndNoCape) {
     EXPECT_EQ(slot("back_arm").sprite, picture("arms/back/staff_0"));
     EXPECT_TRUE(shown("back_arm"));
     EXPECT_FALSE(shown("back_bow_b"));
-    EXPECT_FALSE(shown("cape_top") || shown("cape_mid") || shown("cape_tip"));
+    EXPECT_FALSE(cape().object().active());
+    EXPECT_EQ(cape().material, Material{});
     EXPECT_TRUE(picture("heroes/fighter/armour/torso_0"));
     EXPECT_EQ(slot("torso").sprite, picture("heroes/fighter/armour/torso_0"));
     EXPECT_EQ(slot("head").tint, Color{});
@@ -162,8 +165,8 @@ TEST_F(Looks, ABadIndexSkipsOnlyItsOwnItem) {
     EXPECT_EQ(slot("weapon").sprite, picture("heroes/fighter/weapons/sword"));
     EXPECT_EQ(slot("weapon").material, Material{});
     EXPECT_EQ(slot("back_arm").sprite, picture("arms/back/pistol"));
-    EXPECT_TRUE(shown("cape_mid"));
-    EXPECT_EQ(slot("cape_mid").material, head.CAPEMATERIAL[4]);
+    EXPECT_TRUE(cape().object().active());
+    EXPECT_EQ(cape().material, head.CAPEMATERIAL[4]);
     EXPECT_EQ(head.read[std::size_t(LookNumber::armor)], 99);
 }
 
@@ -225,16 +228,18 @@ TEST_F(Looks, TheSwitchesKeepTheGearOrTheWeaponsAsTheyAre) {
     preview("onlyhead: t");
     EXPECT_EQ(slot("torso").material, Material{});
     EXPECT_FALSE(slot("weapon").sprite);
-    EXPECT_TRUE(shown("cape_tip"));  // as the skin left it
+    EXPECT_FALSE(cape().object().active());  // as the scene made it
 
     custom_head& unarmed = preview("noweapon: t");
     unarmed.ShieldBroken();
     EXPECT_EQ(slot("torso").material, unarmed.armor.materials[2]);
     EXPECT_FALSE(slot("weapon").sprite);
     EXPECT_EQ(slot("shield").tint.a, 1);
+    EXPECT_TRUE(cape().object().active());
     save().set(keys::gear_colour(keys::cape_slot), 0);
     unarmed.ONSTRT();
-    EXPECT_FALSE(shown("cape_tip"));
+    EXPECT_FALSE(cape().object().active());
+    EXPECT_EQ(cape().material, unarmed.CAPEMATERIAL[0]);
 }
 
 // The cape put away is not drawn, and is drawn again as it was when it is shown.
@@ -282,21 +287,24 @@ TEST_F(Looks, ALookSetInTheSceneIsWornWhateverTheSaveHolds) {
     EXPECT_EQ(slot("torso").sprite, picture("heroes/fighter/armour/torso_3"));
     EXPECT_EQ(slot("torso").material, head.armor.materials[2]);
     EXPECT_EQ(slot("beard").sprite, picture("heroes/fighter/plain/beard"));
-    EXPECT_FALSE(shown("cape_top"));
+    EXPECT_FALSE(cape().object().active());
 
     preview("look: {cape_cl: 8}");
-    EXPECT_TRUE(shown("cape_top"));
+    EXPECT_TRUE(cape().object().active());
     EXPECT_THROW(preview("look: {hat: 1}"), ContentError);
 }
 
-// The fighter in its scenes wears the dyes of its gear; its weapons stay with its own displays.
+// The fighter in its scenes wears its look whole: gear, cape and weapons.
 TEST_F(Looks, TheFighterWearsItsLook) {
     save().set(keys::gear_colour(keys::armor_slot), 7);
+    save().set(keys::gear_colour(keys::cape_slot), 8);
     save().set(keys::secondary_weapon, 10);
     SceneObject& fighter = spawn("fighter");
     rig = fighter.find_below("Figure")->get<Rig>();
     EXPECT_EQ(slot("torso").material, fighter.get<custom_head>()->armor.materials[7]);
-    EXPECT_NE(slot("back_arm").sprite, picture("arms/back/pistol"));
+    EXPECT_TRUE(cape().object().active());
+    EXPECT_EQ(cape().material, fighter.get<custom_head>()->CAPEMATERIAL[8]);
+    EXPECT_EQ(slot("back_arm").sprite, picture("arms/back/pistol"));
 }
 
 // Every index that a shop, a preset or a colour button writes has its entry.

@@ -180,6 +180,9 @@ bool bring_out(Engine& engine, const ComponentType& type, const std::function<vo
     component->set_enabled(true);
     // From the inside out, so that all of it starts together.
     for (SceneObject* object = &component->object(); object; object = object->parent()) object->activate();
+    // What starts with it may put the thing away by the game's own rules (a cape while none is worn); it is the
+    // thing that was asked for, so it is brought out again.
+    component->object().activate();
     return true;
 }
 

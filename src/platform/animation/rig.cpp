@@ -167,4 +167,24 @@ void RigPiece::on_disable() {
     if (place && own && place->sprite == own->sprite) *place = {};
 }
 
+void RigSlotHolder::describe(Schema<RigSlotHolder>& schema) {
+    schema.field("rig", &RigSlotHolder::rig);
+    schema.field("slots", &RigSlotHolder::slots);
+    schema.field("alpha", &RigSlotHolder::alpha);
+    schema.operation("set_alpha", &RigSlotHolder::set_alpha);
+}
+
+void RigSlotHolder::set_alpha(float value) {
+    alpha = value;
+    apply();
+}
+
+void RigSlotHolder::apply() {
+    if (!rig) return;
+    const float seen = running() ? clamp01(alpha) : 0;
+    for (const std::string& name : slots) {
+        if (Rig::Slot* held = rig->slot(name)) held->tint.a = seen;
+    }
+}
+
 }  // namespace razmgah

@@ -86,4 +86,24 @@ private:
     Rig::Slot* dressed();
 };
 
+// Holds some slots of a rig as a holder object holds the pictures below it: while its object is inactive they are
+// put out of sight, and they come back as they were when it is active again, whoever dressed them. `alpha` fades them
+// while it stays active, as a weapon put away in its holder.
+class RigSlotHolder : public Component {
+public:
+    static void describe(Schema<RigSlotHolder>& schema);
+
+    void on_enable() override { apply(); }
+    void on_disable() override { apply(); }
+
+    void set_alpha(float value);
+
+    Ref<Rig> rig;
+    std::vector<std::string> slots;
+    float alpha = 1;
+
+private:
+    void apply();
+};
+
 }  // namespace razmgah
