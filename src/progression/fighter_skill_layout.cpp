@@ -16,7 +16,7 @@ constexpr float first_tier_x = 320;
 constexpr float last_tier_x = -480;
 constexpr float last_tier_x_beside_bars = -190;  // the bars stand at the left
 constexpr float node_radius = 36;                // branches end just under the rim
-constexpr float bar_top = -176, bar_heading = 34, bar_height = 33, bar_group_gap = 10;
+constexpr float bar_top = -158, bar_heading = 34, bar_height = 33, bar_group_gap = 10;
 
 // Where a node stands: its lane across the panel, from the top, and its tier along the tree.
 struct Spot {
