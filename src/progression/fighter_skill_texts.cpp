@@ -36,10 +36,11 @@ constexpr Effect missile{
 constexpr Effect bar{"", "{1}: {2}", "", "در نوارهای {1}، «{2}» یک پله بلندتر می‌شود."};
 constexpr Effect special{"", "شلیک ویژه‌ی {1}", "",
                          "در نبرد دکمه‌ی شلیک ویژه‌ی {1} پدیدار می‌شود."};
-constexpr Effect staff_heal{"ui/hud/heal", "جان‌داروی جادو", "+5",
-                            "هر جان‌دارو 5 جان بیشتر می‌دهد، و نوار «توان» چوب‌دستی یک پله "
-                            "بلندتر "
-                            "می‌شود."};
+constexpr Effect staff_heal{
+    "ui/hud/heal", "جان‌داروی جادو", "+5",
+    "هر جان‌دارو 5 جان بیشتر می‌دهد، و نوار «توان» چوب‌دستی یک پله "
+    "بلندتر "
+    "می‌شود."};
 constexpr Effect rage_guard{"ui/hud/rage", "زره خشم", "",
                             "تا خشم برپاست، هیچ زخمی بر تنت نمی‌نشیند."};
 constexpr Effect club_dash{
@@ -323,12 +324,13 @@ SkillDescription describe_fighter_skill(FighterTree tree, int node) {
 }
 
 std::string lock_text(FighterTree tree, int node) {
-    if (!has_lock(tree, node)) return "از آغاز به روی تو باز است.";
+    constexpr std::string_view price = "بها: 1 امتیاز؛ ";
+    if (!has_lock(tree, node)) return fmt::format("{}از آغاز به روی تو باز است.", price);
     const Openers openers = openers_of(tree, node);
     if (openers.nodes[0] == 0) return "هنوز هیچ راهی به آن نمی‌رسد.";
     const std::string first = describe_fighter_skill(tree, openers.nodes[0]).title;
-    if (openers.nodes[1] == 0) return fmt::format("با آموختن «{}» گشوده می‌شود.", first);
-    return fmt::format("با آموختن «{}» یا «{}» گشوده می‌شود.", first,
+    if (openers.nodes[1] == 0) return fmt::format("{}با آموختن «{}» گشوده می‌شود.", price, first);
+    return fmt::format("{}با آموختن «{}» یا «{}» گشوده می‌شود.", price, first,
                        describe_fighter_skill(tree, openers.nodes[1]).title);
 }
 

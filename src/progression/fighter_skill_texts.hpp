@@ -15,7 +15,7 @@ struct FighterTreeLook {
 const FighterTreeLook& look_of(FighterTree tree);
 
 SkillDescription describe_fighter_skill(FighterTree tree, int node);
-// How a node is opened: from the start, or by learning one of the nodes before it.
+// What a node costs, and how it is opened: from the start, or by learning one of the nodes before it.
 std::string lock_text(FighterTree tree, int node);
 
 // A bar of a weapon tree: its field on the bar shower, the weapon's name and what the bar measures.
