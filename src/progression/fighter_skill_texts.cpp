@@ -62,10 +62,9 @@ constexpr Effect shield{
 constexpr Effect step{
     "cards/roster/step", "گام", "",
     "خودش نیرویی نمی‌دهد و راه مهارت‌های پس از خود را می‌گشاید."};
-constexpr Effect last_step{
-    "cards/roster/step", "گام پایانی", "",
-    "خودش نیرویی نمی‌دهد؛ با گام‌های پایانی دیگر، این درخت کامل "
-    "می‌شود."};
+constexpr Effect last_step{"cards/roster/step", "گام پایانی", "",
+                           "خودش نیرویی نمی‌دهد؛ با آن و دو مهارت پایانی دیگر، این درخت کامل "
+                           "می‌شود."};
 constexpr Effect end_of_road{
     "cards/roster/step", "پایان راه", "",
     "خودش نیرویی نمی‌دهد و نشان آن است که این راه را تا پایان "
