@@ -149,8 +149,11 @@ def row_yaml(row, index, shown, picture, opened, colours, family, out):
     """One card: the weapon's picture and name at the right, its select or price at the left, its colours below."""
     kind, _, what = opened.partition(":")
     icon = f"heroes/fighter/weapons/{picture}" if family == "melee" else f"arms/held/{picture}"
+    # The fighter beside the list takes up what is chosen, and the stat panel follows the melee weapon chosen.
     actions = [f"Weapon_Custom.{row}SLCT"]
-    if family == "melee":  # the stat panel follows the melee weapon chosen
+    if family != "grenade":
+        actions.append("custom_head.ONSTRT")
+    if family == "melee":
         actions.append(f"weapon_power_shower.adad {index}")
     select = f"{{name: {row}SLCT, use: gear_select, with: {{on_click: [{', '.join(actions)}]}}}}"
     out.append(f"- name: {row}")
