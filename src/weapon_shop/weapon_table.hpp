@@ -50,7 +50,7 @@ std::span<const WeaponRow, 22> melee_rows();
 std::span<const WeaponRow, 12> secondary_rows();
 std::span<const WeaponRow> weapon_rows(WeaponPage page);
 
-// The flags of a page, in the order the fighter reads them first-match.
+// The class flags of a page, one for each class on it.
 std::span<const FlagKey> class_flags(WeaponPage page);
 FlagKey class_flag(WeaponClass kind);
 
