@@ -230,5 +230,24 @@ TEST_F(WeaponShop, OpensWhatTheCampAndTheLevelsHaveEarnedAndMarksTheSavedChoices
     }
 }
 
+// A page that lacks some of the shop's objects, or the preview, still sells and chooses; only what is missing is
+// skipped.
+TEST_F(WeaponShop, APageWithoutItsObjectsOrPreviewStillSellsAndChooses) {
+    save().set(keys::coin, 1000);
+    save().set(keys::secret_weapon_reward, true);
+    save().set(keys::level("4"), "unlocked");
+    save().set(keys::colour_reward(2), "-");
+    stage("[{name: Shop, Weapon_Custom: {}}]");
+    run_frames(1);
+    call("domp1");
+    call("DOMP1SLCT");
+    call("FRAG1SLCT");
+    call("POTK3SLCT");
+    EXPECT_EQ(save().get(keys::coin), 700);
+    EXPECT_EQ(save().get(keys::secondary_weapon), 9);
+    EXPECT_EQ(save().get(keys::melee_weapon), 15);
+    EXPECT_EQ(save().get(keys::grenade_kind), "p");
+}
+
 }  // namespace
 }  // namespace razmgah
