@@ -4,6 +4,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
+#include "weapon_shop/weapon_preview.hpp"
 
 namespace razmgah {
 
@@ -33,9 +34,11 @@ void color_custom::Color_SET() {
 void color_custom::Color_SET_Helmet() {
     if (prefsname.empty()) return;
     save().write(prefsname, HELMET_COLOR);
-    // The weapon shop's preview is not in the game yet; until it is, a weapon swatch only keeps its colour in the
-    // save, and the next scene that dresses the fighter shows it.
-    if (s != "t") redraw_look(*this);
+    if (s != "t") {
+        redraw_look(*this);
+    } else if (auto* preview = scene().find<weaponshoweronstore>()) {
+        preview->ONSTRT();
+    }
     mark_colours_in_use(scene());
 }
 
