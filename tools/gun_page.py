@@ -98,7 +98,7 @@ def picture(gun, materials, name=None, second=False, template="gun_picture"):
     """The gun as the fighter holds it, its barrel to the left; the second of a pair a little behind the first."""
     sprite = KINDS[kind_of(gun)][0]
     named = f"name: {name}, " if name else ""
-    behind = ", edit: {Picture: {at: [8, -12]}}" if second else ""
+    behind = ", edit: {Picture: {at: [-12, -12]}}" if second else ""
     return f"{{{named}use: {template}, with: {{sprite: arms/held/{sprite}, material: {materials[gun]}}}{behind}}}"
 
 
