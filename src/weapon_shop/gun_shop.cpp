@@ -36,12 +36,11 @@ void gunsmithitem::describe(Schema<gunsmithitem>& schema) {
     describe_store(schema);
     schema.fields("rewgun{}", &gunsmithitem::rewgun, 1);
     schema.fields("b{}bought", &gunsmithitem::bbought, 1);
-    const auto object = [&schema](const std::string& name) {
-        schema.field_at<Ref<SceneObject>>(name, [name](gunsmithitem& self) { return &self.objects[name]; });
-    };
-    for (const GunOnSale& gun : stock) {
-        object(gun.name() + "buy");
-        object(gun.name() + "bought");
+    for (std::size_t i = 0; i < stock.size(); ++i) {
+        const GunOnSale& gun = stock[i];
+        schema.field_at<Ref<SceneObject>>(gun.name() + "buy", [i](gunsmithitem& self) { return &self.buy_rows[i]; });
+        schema.field_at<Ref<SceneObject>>(gun.name() + "bought",
+                                          [i](gunsmithitem& self) { return &self.owned_markers[i]; });
         schema.operation(gun.name(), [&gun](gunsmithitem& self) { self.buy(gun); });
     }
 }
@@ -58,9 +57,8 @@ void gunsmithitem::update() {
         if (save().get(keys::gun_bundle(n)) == keys::owned) bbought[std::size_t(n) - 1].activate();
     }
     StoreMain::update();
-    for (const GunOnSale& gun : stock) {
-        show_if_owned(save(), gun.owned(), objects[gun.name() + "buy"], objects[gun.name() + "bought"]);
-    }
+    for (std::size_t i = 0; i < stock.size(); ++i)
+        show_if_owned(save(), stock[i].owned(), buy_rows[i], owned_markers[i]);
 }
 
 // The owned marker follows on the next frame. Until then the buy row is still up and sells again, but only what the

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 
 #include "platform/store/key.hpp"
@@ -37,8 +36,8 @@ public:
 
     std::array<Ref<SceneObject>, 3> rewgun;   // the reward guns' rows, shown once earned
     std::array<Ref<SceneObject>, 6> bbought;  // the bundles' owned markers
-    // The buy rows and owned markers, by their fields' names.
-    std::map<std::string, Ref<SceneObject>, std::less<>> objects;
+    // Each gun's buy row and owned marker, by the order of `stock`.
+    std::array<Ref<SceneObject>, stock.size()> buy_rows, owned_markers;
 };
 
 }  // namespace razmgah

@@ -72,9 +72,10 @@ TEST_F(GunPageContent, EachGunIsChosenOnlyOnceItIsHad) {
         std::string holder;
         if (const auto on_sale = std::ranges::find(gunsmithitem::stock, gun.select, &GunOnSale::select);
             on_sale != gunsmithitem::stock.end()) {
+            const auto at = std::size_t(on_sale - gunsmithitem::stock.begin());
             holder = on_sale->name() + "bought";
-            ASSERT_NE(shop.objects[on_sale->name() + "buy"].get(), nullptr);
-            ASSERT_EQ(shop.objects[holder].get(), &object(holder));
+            EXPECT_EQ(shop.buy_rows[at].get(), &object(on_sale->name() + "buy"));
+            ASSERT_EQ(shop.owned_markers[at].get(), &object(holder));
         } else if (bundles.contains(gun.select)) {
             holder = bundles.at(gun.select);
         }
