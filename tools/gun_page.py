@@ -95,7 +95,7 @@ def kind_of(gun):
 
 
 def picture(gun, materials, name=None, second=False, template="gun_picture"):
-    """The gun as the fighter holds it, its barrel to the left; the second of a pair a little behind the first."""
+    """The gun as the fighter holds it, its barrel to the right; the second of a pair a little behind the first."""
     sprite = KINDS[kind_of(gun)][0]
     named = f"name: {name}, " if name else ""
     behind = ", edit: {Picture: {at: [-12, -12]}}" if second else ""

@@ -57,8 +57,9 @@ void gunsmithitem::update() {
         if (save().get(keys::gun_bundle(n)) == keys::owned) bbought[std::size_t(n) - 1].activate();
     }
     StoreMain::update();
-    for (std::size_t i = 0; i < stock.size(); ++i)
+    for (std::size_t i = 0; i < stock.size(); ++i) {
         show_if_owned(save(), stock[i].owned(), buy_rows[i], owned_markers[i]);
+    }
 }
 
 // The owned marker follows on the next frame. Until then the buy row is still up and sells again, but only what the
