@@ -187,12 +187,15 @@ def row_yaml(row, index, shown, picture, opened, colours, family, out):
 family_colours = {}
 
 
-def list_yaml(name, groups, family, starts, shown, out):
+def list_yaml(name, groups, family, starts, tab, out):
     out.append(f"- name: {name}")
-    if not shown:
+    if tab:
         out.append("  active: false")
     out.append("  use: gear_list")
-    out.append("  children:")
+    out.append(f"  with: {{tab: {tab}, width: 150}}")
+    out.append("  edit:")
+    out.append("    Rows:")
+    out.append("      children:")
     for lock, title, rows in groups:
         heights = [row_height(block(starts, index, family_colours[family][1]) if starts else [])
                    for _, index, _, _, _ in rows]
@@ -208,7 +211,7 @@ def list_yaml(name, groups, family, starts, shown, out):
         if lock:
             body.append("  children:")
             body.append(f"    - {{name: {lock[0]}, use: weapon_class_lock, with: {{text: {LEVEL_TEXT.format(lock[1])}}}}}")
-        out += ["    " + line for line in body]
+        out += ["        " + line for line in body]
 
 
 def main():
@@ -274,9 +277,9 @@ def main():
     out.append("    Lists:")
     out.append("      children:")
     body = []
-    list_yaml("SecondaryList", SECONDARY, "secondary", SECONDARY_COLOURS, True, body)
-    list_yaml("MeleeList", MELEE, "melee", MELEE_COLOURS, False, body)
-    list_yaml("GrenadeList", GRENADES, "grenade", None, False, body)
+    list_yaml("SecondaryList", SECONDARY, "secondary", SECONDARY_COLOURS, 0, body)
+    list_yaml("MeleeList", MELEE, "melee", MELEE_COLOURS, 1, body)
+    list_yaml("GrenadeList", GRENADES, "grenade", None, 2, body)
     out += ["        " + line for line in body]
     folder = ROOT / "content/templates/weapon_shop"
     folder.mkdir(exist_ok=True)

@@ -12,6 +12,7 @@
 #include "shell/components.hpp"
 #include "shell/online/components.hpp"
 #include "weapon_shop/components.hpp"
+#include "weapon_shop/gun_components.hpp"
 #include "world/components.hpp"
 
 namespace razmgah {
@@ -25,6 +26,7 @@ Registry game_registry() {
     register_fighter(registry);
     register_gear(registry);
     register_weapon_shop(registry);
+    register_gun_shop(registry);
     register_enemies(registry);
     register_roster(registry);
     register_quests(registry);

@@ -109,6 +109,7 @@ void GunLoad::start() {
 }
 
 GunHolder holder_of(int gun) {
+    if (gun < 0) return GunHolder::none;
     if (gun < 4 || gun == 41) return GunHolder::pistol;
     if (gun < 9 || gun == 43) return GunHolder::pistol_shotgun;
     if (gun < 18 || gun == 22) return GunHolder::shamkhal;

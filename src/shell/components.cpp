@@ -4,7 +4,6 @@
 #include "shell/currency.hpp"
 #include "shell/first_run.hpp"
 #include "shell/game_over.hpp"
-#include "shell/key_writer.hpp"
 #include "shell/layers.hpp"
 #include "shell/menu_panels.hpp"
 #include "shell/options.hpp"
@@ -30,7 +29,6 @@ void register_shell(Registry& registry) {
     registry.add<materialshower>("materialshower");
     registry.add<Collisionoff>("Collisionoff");
     registry.add<SHOP_FOOD>("SHOP_FOOD");
-    registry.add<PREFS_SAVER>("PREFS_SAVER");
     registry.add<gamemanager>("gamemanager");
     registry.add<backbtn>("backbtn");
     registry.add<startmng>("startmng");

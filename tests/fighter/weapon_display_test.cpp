@@ -60,6 +60,7 @@ TEST_F(WeaponDisplay, EachGunShowsItsHolderInItsColourAndItsModel) {
         {42, {"SHOTGUN"}, {}},
         {43, {"PISSHOTGUN"}, {}},
         {44, {}, {}},
+        {-1, {}, {}},
     };
     for (const Case& shows : cases) {
         SCOPED_TRACE(shows.gun);

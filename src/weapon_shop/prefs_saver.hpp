@@ -1,4 +1,4 @@
-// Lets a scene write a save key of its own choosing.
+// Lets a scene write a save key of its own choosing, and hand the fighter one of three weapons without the shop.
 #pragma once
 
 #include "platform/scene/component.hpp"
@@ -11,6 +11,12 @@ public:
 
     void prefsave();
     void prefsaveInt();
+
+    // The weapons given: the club, the knife and the shotgun, as the weapon shop's own selects of those rows give
+    // them. The gear weight takes the new weapon at its next reckoning.
+    void potk0slct();
+    void knife0slct();
+    void shotyslct();
 
     std::string prefsname;   // the key
     std::string prefsvalue;  // what prefsave writes
