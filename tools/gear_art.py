@@ -488,10 +488,10 @@ GLOVES = [
     ("#7A4A2A", "#7A4A2A", 4, False, "mitt"), ("#5A3A1E", "#C8B48A", 8, False, "mitt"),
     ("#B8C4CC", "#8A94A0", 10, True, "plate"), ("#3A3A44", "#3A3A44", 6, True, "mitt"),
     ("#D9C9A3", "#7A4A2A", 3, False, "wrap"), ("#8A2A2A", "#F2B632", 8, False, "mitt"),
-    ("#C9DAE6", "#F2B632", 12, True, "plate"), ("#6A4A32", "#6A4A32", 12, False, "mitt"),
+    ("#C9DAE6", "#F2B632", 12, True, "plate"), ("#E8DCC0", "#4A3020", 12, False, "mitt"),
     ("#273F70", "#F2B632", 6, False, "mitt"), ("#F2EAD8", "#1FB5B0", 4, False, "wrap"),
     ("#2E2A36", "#B8C4CC", 10, True, "plate"), ("#8A5A32", "#F2EAD8", 9, False, "fur"),
-    ("#3A4A2A", "#8A5A32", 7, True, "mitt"), ("#F2B632", "#D9383A", 10, True, "plate"),
+    ("#D8C8E0", "#3A3A44", 7, True, "mitt"), ("#F2B632", "#D9383A", 10, True, "plate"),
 ]
 
 FIST = "M-6,0 Q0,-4 6,0 C9,5 7,11 0,11 C-7,11 -8,5 -6,0Z"
@@ -531,7 +531,7 @@ def glove_fingers(row):
 TROUSERS = [
     ("#5A5E6E", "tunic", "#D9C9A3", None, False), ("#7A4A2A", "tunic", "#C8B48A", None, False),
     ("#273F70", "tails", "#4C72B8", "#F2B632", False), ("#3A4A2A", "rags", "#6A5A3A", None, True),
-    ("#D9C9A3", "robe", "#1FB5B0", None, False), ("#8A2A2A", "tunic", "#D9383A", "#F2B632", False),
+    ("#D9C9A3", "robe", "#1FB5B0", None, False), ("#8A2A2A", "robe", "#D9383A", "#F2B632", False),
     ("#2E2A36", "skirt", "#B8C4CC", None, True), ("#F2EAD8", "tunic", "#F2EAD8", "#1FB5B0", False),
     ("#6A4A7A", "tails", "#6A4A7A", "#F2B632", False), ("#5A3A1E", "skirt", "#8A5A32", None, True),
     ("#4C72B8", "robe", "#F2EAD8", "#273F70", False), ("#8A94A0", "skirt", "#C9DAE6", None, True),
@@ -595,10 +595,10 @@ BOOTS = [
     ("#6A4A32", "#5A5E6E", -2, "round", "#3A2418"), ("#7A4A2A", "#7A4A2A", 6, "round", "#3A2418"),
     ("#3A3A44", "#B8C4CC", -4, "point", "#1E1A22"), ("#8A2A2A", "#F2B632", 0, "curl", "#3A2418"),
     ("#D9C9A3", "#7A4A2A", 8, "round", "#5A3A1E"), ("#B8C4CC", "#8A94A0", -4, "plate", "#3A3A44"),
-    ("#5A3A1E", "#F2EAD8", -3, "round", "#2E1E14"), ("#273F70", "#F2B632", 2, "curl", "#1E1A22"),
+    ("#D8B890", "#3A2418", -3, "round", "#2E1E14"), ("#273F70", "#F2B632", 2, "curl", "#1E1A22"),
     ("#6A4A7A", "#6A4A7A", 4, "point", "#2A1A30"), ("#8A5A32", "#F2EAD8", -4, "fur", "#3A2418"),
     ("#2E2A36", "#D9383A", 0, "point", "#100C14"), ("#C9DAE6", "#F2B632", -4, "plate", "#5A5E6E"),
-    ("#3A4A2A", "#8A5A32", 6, "round", "#1E2A12"), ("#F2B632", "#D9383A", 2, "curl", "#7A4A2A"),
+    ("#3A4A2A", "#8A5A32", -4, "round", "#1E2A12"), ("#F2B632", "#D9383A", 2, "curl", "#7A4A2A"),
 ]
 
 
