@@ -56,14 +56,14 @@ def write_sheet(name, comment, groups):
 
 # ---------------------------------------------------------------------------------------------------------------
 # Helmets: 1 to 15 (0 is bare). shape, metal, band, crest, nasal, aventail, extra
-# shape: dome, point, low, tall, turban, hood; crest: none, spike, plume, horns, wings, knob, feather
+# shape: dome, point, low, tall, turban, hood; crest: none, spike, plume, horns, wings, knob, feather, crescent
 HELMETS = [
     ("dome", "#B8C4CC", "#F2B632", "spike", True, False, ""),
     ("point", "#C9DAE6", "#D9383A", "plume", True, True, ""),
     ("low", "#8A5A32", "#5A3A1E", "none", False, False, ""),
     ("tall", "#B8C4CC", "#F2B632", "knob", True, True, ""),
     ("turban", "#F2EAD8", "#1FB5B0", "feather", False, False, "#D9383A"),
-    ("hood", "#6A4A7A", "#F2B632", "none", False, False, ""),
+    ("hood", "#C8B0D8", "#F2B632", "none", False, False, ""),
     ("dome", "#7A808C", "#3A3A44", "horns", False, True, ""),
     ("point", "#F2B632", "#D9383A", "spike", True, False, ""),
     ("low", "#C9DAE6", "#273F70", "wings", False, False, ""),
@@ -71,7 +71,7 @@ HELMETS = [
     ("tall", "#5A5E6E", "#B8C4CC", "plume", False, True, ""),
     ("hood", "#3A4A2A", "#8A5A32", "none", False, True, ""),
     ("dome", "#E0B070", "#7A4A2A", "feather", True, False, "#1FB5B0"),
-    ("point", "#8A94A0", "#F2B632", "horns", True, True, ""),
+    ("point", "#8A94A0", "#F2B632", "crescent", True, True, ""),
     ("tall", "#F2B632", "#1FB5B0", "wings", True, False, ""),
 ]
 
@@ -79,33 +79,37 @@ HELMETS = [
 def helmet(row):
     shape, metal, band, crest, nasal, aventail, jewel = row
     parts = []
-    top = {"dome": -50, "point": -54, "low": -44, "tall": -60, "turban": -52, "hood": -52}[shape]
+    # Every shell reaches over the crown that a hair may fill (see HAIRS): no hair pokes out above or beside it.
+    top = {"dome": -56, "point": -60, "low": -55, "tall": -65, "turban": -57, "hood": -58}[shape]
     if aventail:  # mail falling over the back of the neck
-        parts.append(piece("M-18,-30 L-21,-6 Q-14,-2 -8,-6 L-6,-30Z", "#8A94A0", 1.6))
+        parts.append(piece("M-21,-30 L-23,-6 Q-15,-2 -8,-6 L-6,-30Z", "#8A94A0", 1.6))
         parts.append(line("M-19,-22 Q-15,-20 -8,-22 M-20,-14 Q-15,-12 -8,-14", INK, 1, 0.5))
     if shape == "hood":
-        parts.append(piece(f"M-20,-6 C-26,-34 -14,{top} 4,{top} C18,{top} 27,-42 25,-29 L20,-31 C14,-40 -4,-42 -11,-30 "
+        parts.append(piece(f"M-22,-6 C-28,-34 -16,{top} 4,{top} C20,{top} 29,-44 26,-29 L20,-31 C14,-40 -4,-42 -11,-30 "
                            "L-9,-6Z", metal))
-        parts.append(shade(f"M-20,-6 C-26,-34 -14,{top} 4,{top} L-6,{top + 6} C-16,-40 -14,-20 -9,-6Z"))
+        parts.append(shade(f"M-22,-6 C-28,-34 -16,{top} 4,{top} L-6,{top + 6} C-16,-40 -14,-20 -9,-6Z"))
         parts.append(piece("M20,-31 C14,-40 -4,-42 -11,-30 L-12,-27 C-4,-38 13,-37 21,-28Z", band, 1.4))
     elif shape == "turban":
-        parts.append(piece(f"M-19,-29 C-24,-42 -10,{top} 4,{top} C18,{top} 29,-42 25,-29 Q4,-22 -19,-29Z", metal))
-        for y in (-33, -39, -45):
-            parts.append(line(f"M-18,{y} Q4,{y + 6} 25,{y - 2}", INK, 1.2, 0.45))
-        parts.append(shade(f"M-19,-29 C-24,-42 -10,{top} 4,{top} C-8,-44 -10,-36 -6,-25Z"))
+        parts.append(piece(f"M-22,-29 C-27,-44 -11,{top} 4,{top} C19,{top} 31,-44 27,-29 Q4,-22 -22,-29Z", metal))
+        for y, inset in ((-33, 1), (-39, 1), (-45, 2), (-51, 6)):  # the folds stay inside the cloth
+            parts.append(line(f"M{-21 + inset},{y} Q4,{y + 6} {25 - inset},{y - 2}", INK, 1.2, 0.45))
+        parts.append(shade(f"M-22,-29 C-27,-44 -11,{top} 4,{top} C-8,-46 -10,-36 -6,-25Z"))
         parts.append(f'<circle cx="6" cy="-34" r="3.6" fill="{band}" stroke-width="1.4"/>')
         parts.append(f'<circle cx="6" cy="-34" r="1.6" fill="{jewel or LIGHT}" stroke="none"/>')
     else:
         pointed = shape in ("point", "tall")
         mid = top + 3 if pointed else top
         apex = f"L3.5,{top}" if pointed else ""
-        parts.append(piece(f"M-17,-30 C-19,{mid + 8} -10,{mid} 2,{mid} {apex} L5,{mid} C17,{mid} 26,{mid + 8} 24,-30Z",
-                           metal))
-        parts.append(shade(f"M-17,-30 C-19,{mid + 8} -10,{mid} 2,{mid} C-6,{mid + 6} -8,-40 -7,-30Z"))
+        if shape == "low":  # a flat cap with a rolled brim
+            parts.append(piece(f"M-21,-30 C-23,-44 -20,{mid} 2,{mid} L5,{mid} C22,{mid} 27,-44 26,-30Z", metal))
+        else:
+            parts.append(piece(f"M-21,-30 C-24,{mid + 10} -11,{mid} 2,{mid} {apex} L5,{mid} C18,{mid} 28,{mid + 10} "
+                               "26,-30Z", metal))
+        parts.append(shade(f"M-21,-30 C-24,{mid + 10} -11,{mid} 2,{mid} C-7,{mid + 6} -9,-40 -8,-30Z"))
         parts.append(light(f"M12,{mid + 3} C18,{mid + 5} 21,-38 20,-33 C17,-38 15,{mid + 7} 10,{mid + 4}Z", 0.6))
         if shape == "tall":
             parts.append(line(f"M3.5,{top + 2} L3.5,-33", INK, 1.2, 0.5))
-        parts.append(piece("M-18,-34 Q4,-38 25,-34 L25,-28 Q4,-32 -18,-28Z", band, 1.5))
+        parts.append(piece("M-22,-35 Q4,-39 27,-35 L27,-28 Q4,-32 -22,-28Z", band, 1.5))
     if nasal:
         parts.append(piece("M11.5,-30 H15 L14.5,-17 Q13,-15 12,-17Z", metal, 1.4))
     if crest == "spike":
@@ -122,6 +126,9 @@ def helmet(row):
     elif crest == "horns":
         parts.append(piece(f"M-14,-38 C-22,-42 -26,-52 -22,-62 C-20,-52 -16,-48 -9,-44Z", "#F2EAD8", 1.5))
         parts.append(piece(f"M20,-40 C26,-44 30,-52 28,-62 C24,-52 20,-50 15,-46Z", "#F2EAD8", 1.5))
+    elif crest == "crescent":  # a moon on a short stem
+        parts.append(line(f"M3.5,{top + 1} V{top - 5}", INK, 2.2))
+        parts.append(piece(f"M-3,{top - 9} A7,7 0 1 0 10,{top - 9} A5.5,5.5 0 1 1 -3,{top - 9}Z", "#F2B632", 1.3))
     elif crest == "wings":
         parts.append(piece("M-14,-38 C-22,-40 -28,-50 -26,-58 C-22,-52 -18,-52 -16,-54 C-14,-48 -12,-46 -9,-44Z",
                            LIGHT, 1.4))
@@ -143,7 +150,7 @@ ARMOURS = [
     ("#3A4A2A", "#8A5A32", "#C8B48A", "lamellar", "#3A4A2A", "#8A5A32", "none"),
     ("#D9383A", "#F2B632", "#273F70", "plate", "#D9383A", "#F2B632", "pauldron"),
     ("#F2EAD8", "#9A8A70", "#1FB5B0", "robe", "#F2EAD8", "#9A8A70", "band"),
-    ("#273F70", "#8A94A0", "#B8C4CC", "scale", "#273F70", "#8A94A0", "pauldron"),
+    ("#1E2A3A", "#E4E8EC", "#B8C4CC", "scale", "#1E2A3A", "#E4E8EC", "band"),
     ("#8A5A32", "#5A3A1E", "#F2B632", "vest", "#D9C9A3", "#5A3A1E", "band"),
     ("#2E2A36", "#B8C4CC", "#D9383A", "coat", "#2E2A36", "#B8C4CC", "pauldron"),
     ("#C9DAE6", "#F2B632", "#F2B632", "plate", "#F2EAD8", "#F2B632", "pauldron"),
@@ -293,53 +300,55 @@ def shield_back(row):
 
 
 # ---------------------------------------------------------------------------------------------------------------
-# Face. Hair: 0 to 11. top, back, colour (light enough that a tint shows)
+# Face. Hair: 0 to 11. top, back; drawn light enough that a tint shows. A top keeps to the crown, which every helmet's
+# shell covers: from the brow round to the nape, no higher than 53 above the head's joint nor wider than 20 behind and
+# 25 in front of it. What hangs below the helmet's rim (a tail, a braid, a bun at the nape) may show under it.
 HAIR_BROWN = "#8A5E44"
 HAIRS = [
-    ("crop", "none"), ("quiff", "none"), ("crop", "long"), ("curls", "none"), ("topknot", "none"), ("bald", "none"),
+    ("crop", "none"), ("quiff", "none"), ("crop", "long"), ("curls", "none"), ("bun", "none"), ("bald", "none"),
     ("spikes", "none"), ("quiff", "tail"), ("curls", "long"), ("mohawk", "none"), ("parted", "none"),
     ("parted", "braid"),
 ]
 
 SKULL = "M-16,-30 C-22,-52 8,-56 20,-44 C24,-40 24,-35 22,-33 C14,-38 4,-37 -4,-33 L-6,-25 L-12,-22Z"
+FRINGE = "C14,-38 4,-37 -4,-33 L-6,-25 L-12,-22Z"  # from the temple back round the ear
+TOPS = {
+    "crop": [SKULL],
+    "quiff": ["M-16,-30 C-22,-50 2,-56 18,-51 C26,-48 27,-40 22,-33 " + FRINGE],
+    "curls": ["M-17,-28 C-23,-34 -21,-44 -15,-45 C-13,-51 -3,-54 3,-51 C9,-54 19,-51 19,-46 C24,-44 25,-36 22,-33 " +
+              FRINGE],
+    "bun": [SKULL],
+    "bald": ["M-15,-30 C-17,-36 -14,-40 -10,-40 L-8,-30 L-12,-22Z"],
+    "spikes": ["M-16,-30 L-20,-43 L-14,-43 L-13,-51 L-6,-47 L0,-53 L6,-48 L13,-52 L15,-45 L22,-44 L22,-33 " + FRINGE],
+    "mohawk": ["M-15,-30 C-17,-36 -14,-40 -10,-40 L-8,-30 L-12,-22Z",
+               "M-14,-42 C-13,-51 3,-55 17,-49 C12,-49 2,-48 -5,-43Z"],
+    "parted": ["M-16,-28 C-22,-52 8,-56 22,-44 C25,-40 24,-34 23,-30 C18,-36 10,-40 6,-42 "
+               "C2,-38 -4,-36 -6,-30 L-8,-24 L-13,-20Z"],
+}
 
 
 def hair(row):
     top, back = row
     parts = []
     c = HAIR_BROWN
-    if back == "long":
-        parts.append(piece("M-16,-34 C-22,-26 -22,-10 -18,0 L-10,-2 C-12,-12 -10,-22 -8,-28Z", c, 1.6))
+    if back == "long":  # past the shoulders, so that it shows below any helmet
+        parts.append(piece("M-15,-36 C-24,-28 -25,-8 -20,4 L-9,1 C-12,-10 -10,-22 -8,-30Z", c, 1.6))
+        parts.append(line("M-17,-20 C-18,-12 -17,-4 -15,1", INK, 1, 0.45))
     elif back == "tail":
-        parts.append(piece("M-18,-38 C-28,-36 -30,-22 -26,-12 C-24,-20 -22,-28 -16,-32Z", c, 1.5))
+        parts.append(piece("M-17,-34 C-28,-32 -30,-18 -26,-6 C-24,-16 -22,-24 -15,-28Z", c, 1.5))
     elif back == "braid":
         parts.append(piece("M-17,-32 C-22,-26 -22,-14 -20,-4 L-15,-5 C-17,-14 -16,-24 -12,-30Z", c, 1.5))
         parts.append(line("M-20,-22 L-15,-20 M-20,-14 L-16,-12", INK, 1, 0.6))
-    if top == "crop":
-        parts.append(piece(SKULL, c))
-    elif top == "quiff":
-        parts.append(piece("M-16,-30 C-24,-54 10,-62 24,-48 C27,-44 25,-38 22,-34 C14,-40 4,-38 -4,-33 L-6,-25 L-12,-22Z",
-                           c))
-    elif top == "curls":
-        parts.append(piece("M-17,-28 C-26,-34 -20,-46 -14,-46 C-12,-54 -2,-56 4,-52 C10,-56 20,-52 20,-46 "
-                           "C26,-44 26,-36 22,-33 C14,-38 4,-37 -4,-33 L-6,-25 L-12,-22Z", c))
+    for i, d in enumerate(TOPS[top]):
+        parts.append(piece(d, c, 1.5 if top in ("bald", "mohawk") else 2.0))
+    if top == "curls":
         parts.append(line("M-12,-42 q3,-3 6,0 M0,-48 q3,-3 6,0 M10,-44 q3,-3 6,0", INK, 1, 0.55))
-    elif top == "topknot":
-        parts.append(piece(SKULL, c))
-        parts.append(f'<circle cx="-2" cy="-54" r="6" fill="{c}" stroke-width="1.8"/>')
-        parts.append(piece("M-6,-50 H2 L2,-47 H-6Z", "#D9383A", 1.2))
+    elif top == "bun":  # tied at the nape
+        parts.append(f'<circle cx="-17" cy="-25" r="5.5" fill="{c}" stroke-width="1.8"/>')
+        parts.append(piece("M-14,-31 L-11,-28 L-13,-26 L-16,-29Z", "#D9383A", 1.2))
     elif top == "bald":
-        parts.append(piece("M-15,-30 C-17,-36 -14,-40 -10,-40 L-8,-30 L-12,-22Z", c, 1.5))
         parts.append(light("M0,-46 C6,-47 12,-45 14,-42 C8,-43 4,-44 0,-46Z", 0.7))
-    elif top == "spikes":
-        parts.append(piece("M-16,-30 L-22,-46 L-12,-44 L-10,-56 L-2,-48 L4,-58 L8,-48 L16,-54 L16,-44 L24,-42 "
-                           "L22,-33 C14,-38 4,-37 -4,-33 L-6,-25 L-12,-22Z", c))
-    elif top == "mohawk":
-        parts.append(piece("M-15,-30 C-17,-36 -14,-40 -10,-40 L-8,-30 L-12,-22Z", c, 1.5))
-        parts.append(piece("M-12,-42 C-12,-56 6,-64 18,-52 C12,-54 2,-52 -4,-44Z", c, 1.6))
     elif top == "parted":
-        parts.append(piece("M-16,-28 C-22,-52 8,-56 22,-44 C25,-40 24,-34 23,-30 C18,-36 10,-40 6,-42 "
-                           "C2,-38 -4,-36 -6,-30 L-8,-24 L-13,-20Z", c))
         parts.append(line("M6,-42 C6,-46 4,-50 2,-52", INK, 1.1, 0.6))
     parts.append(light("M-14,-36 C-12,-48 2,-50 10,-48 C0,-46 -8,-42 -10,-34Z", 0.18))
     return parts
@@ -347,9 +356,9 @@ def hair(row):
 
 # Beards: 1 to 13 (0 is bare). chin shape, moustache
 BEARDS = [
-    ("stubble", "thin"), ("full", "thick"), ("short", "none"), ("goatee", "thin"), ("long", "thick"),
-    ("none", "curled"), ("forked", "thick"), ("chinstrap", "none"), ("full", "curled"), ("goatee", "none"),
-    ("long", "thin"), ("none", "thick"), ("short", "curled"),
+    ("stubble", "thin"), ("full", "thick"), ("short", "none"), ("goatee", "curled"), ("long", "thick"),
+    ("none", "curled"), ("forked", "thick"), ("chinstrap", "none"), ("spade", "thin"), ("goatee", "none"),
+    ("bushy", "thick"), ("mutton", "thick"), ("braid", "none"),
 ]
 
 
@@ -366,6 +375,12 @@ CHINS = {
     "forked": ("M-14,-24 C-16,-6 -8,6 0,12 L4,4 L8,14 C16,8 21,-2 22,-11 L18,-9 C15,-2 10,-3 7,-6 C3,-3 -3,-3 -6,-8 "
                "L-8,-22Z", 1.4, ""),
     "chinstrap": ("M-13,-24 C-15,-6 -6,4 8,4 C16,4 21,-2 22,-9 L19,-8 C16,0 10,1 7,0 C-2,0 -8,-8 -9,-22Z", 1.3, ""),
+    "spade": ("M-14,-24 C-16,-8 -8,4 2,8 L9,15 L15,7 C20,3 22,-3 22,-11 L18,-9 C15,-2 10,-3 7,-6 C3,-3 -3,-3 -6,-8 "
+              "L-8,-22Z", 1.4, "M5,3 L9,11"),
+    "bushy": ("M-16,-25 C-21,-6 -10,11 7,11 C20,11 27,1 24,-12 L18,-9 C15,-2 10,-3 7,-6 C3,-3 -3,-3 -6,-8 L-9,-23Z",
+              1.5, "M-8,-4 q2,3 5,2 M2,3 q2,3 5,2 M12,2 q2,3 5,1"),
+    "mutton": ("M-14,-24 C-16,-14 -12,-6 -5,-4 C0,-3 3,-6 5,-8 C1,-7 -3,-9 -6,-13 L-8,-22Z", 1.4, ""),
+    "braid": ("M-9,-16 C-10,-4 -2,2 8,2 C15,2 20,-3 21,-9 L18,-8 C15,-3 10,-3 7,-6 C3,-3 -3,-4 -5,-8Z", 1.4, ""),
 }
 
 
@@ -378,6 +393,10 @@ def beard(row):
         parts.append(piece(d, c, width, ' opacity="0.45"' if chin == "stubble" else ""))
         if strands:
             parts.append(line(strands, INK, 1, 0.5))
+    if chin == "braid":  # a plait hanging from the chin, tied with a ring
+        for y in (3, 8, 13):
+            parts.append(f'<ellipse cx="8" cy="{y}" rx="3.2" ry="3" fill="{c}" stroke-width="1.2"/>')
+        parts.append(piece("M5,15.5 H11 V18 H5Z", "#F2B632", 1.1))
     if tache == "thin":
         parts.append(line("M8,-7 Q12,-5 15,-7.5", c, 1.5))
     elif tache == "thick":
@@ -389,11 +408,12 @@ def beard(row):
     return parts
 
 
-# Brows: 0 to 12. lift at the inner end, at the outer end, thickness, tail
+# Brows: 0 to 12. lift at the inner end, at the outer end, thickness, tail. At the size of the fighter in a level a
+# brow is a few pixels long, so the lifts and thicknesses lie far apart.
 BROWS = [
-    (0, 0, 2.6, 0), (3, -2, 2.6, 0), (-2, 1, 2.6, 0), (0, 0, 4.0, 0), (0, 0, 1.6, 0), (2, 2, 3.2, 0),
-    (-3, -1, 3.0, 0), (0, -3, 2.4, 2), (1, 0, 3.6, 2), (-1, 2, 2.0, 0), (4, 0, 4.2, 0), (0, 1, 2.8, 3),
-    (-2, -2, 3.4, 1),
+    (0, 0, 2.6, 0), (5, -3, 2.6, 0), (-3, 2, 2.6, 0), (0, 0, 4.6, 0), (0, 0, 1.4, 0), (3, 3, 3.4, 0),
+    (-5, -2, 3.0, 0), (0, -5, 2.2, 3), (1, 0, 3.8, 3), (-2, 4, 1.8, 0), (6, 0, 4.8, 0), (0, 2, 2.8, 5),
+    (-3, -4, 3.6, 1),
 ]
 
 
@@ -410,30 +430,32 @@ EARS = [(1.0, 0, False), (1.25, 0, True), (1.1, 6, False)]
 
 def ear(row):
     size, point, ring = row
+    # A pointed ear reaches back and up past the hair, where it can be seen.
+    outline = f"M1,-4 L{-6 - point},{-9 - point / 2} C-8,-2 -6,5 2,4" if point else "M1,-4 C-7,-8 -7,5 2,4"
     parts = [f'<g transform="translate(-11 -17) scale({size})">',
-             piece(f"M1,-4 C-7,{-8 - point} -7,5 2,4", "#E2A374", 1.4), line("M-1,-2 C-4,-1 -4,2 -1,2", "#A85A40", 1.1),
-             "</g>"]
+             piece(outline, "#E2A374", 1.4), line("M-1,-2 C-4,-1 -4,2 -1,2", "#A85A40", 1.1), "</g>"]
     if ring:
         parts.append('<circle cx="-12" cy="-10" r="2.4" fill="none" stroke="#F2B632" stroke-width="1.5"/>')
     return parts
 
 
-# Noses: 0 to 5. bridge and tip of the outline
+# Noses: 0 to 5. bridge and tip of the outline: straight, long and pointed, round, hooked, snub, eagle
 NOSES = [
-    "M12.5,-20 L15.5,-13.5 L12,-12.5", "M12.5,-21 L17,-13 L12,-12", "M13,-20 Q17,-16 15,-13 Q13,-12 11.5,-13",
-    "M12,-21 Q13,-17 17,-14 Q15,-11 11.5,-12.5", "M13,-19 L14.5,-13.5 L12.5,-13", "M12,-22 C16,-19 19,-14 15,-12 L12,-12.5",
+    "M12.5,-20 L15.5,-13.5 L12,-12.5", "M12.5,-21 L19.5,-12.5 L12,-12",
+    "M13,-20 Q15,-17 15,-15.5 C18.5,-15.5 18.5,-11 14.5,-11.5 L12,-12.5", "M12,-22 Q13,-18 18,-14 Q16,-10 11.5,-12",
+    "M13,-18.5 L14,-15 Q16.5,-14.5 14.5,-12.5 L12.5,-13", "M11.5,-23 C17,-21.5 22,-14 16,-11 L12,-12.5",
 ]
 
 
 def nose(d):
-    return [line(d, "#A85A40", 1.6)]
+    return [line(d, "#A85A40", 1.9)]
 
 
 # Eyes: 0 to 11. front: height, iris size, lid; back: the same for the far eye
 EYES = [
-    (1.0, 2.1, "none"), (0.7, 1.9, "none"), (1.25, 2.4, "none"), (0.8, 2.0, "heavy"), (1.0, 1.6, "lash"),
-    (0.6, 1.7, "heavy"), (1.1, 2.6, "lash"), (0.9, 1.4, "none"), (1.2, 2.0, "heavy"), (0.75, 2.2, "lash"),
-    (1.0, 2.0, "bag"), (1.3, 1.8, "bag"),
+    (1.0, 2.1, "none"), (0.6, 1.9, "none"), (1.4, 2.5, "none"), (0.8, 2.0, "heavy"), (1.0, 1.5, "lash"),
+    (0.55, 1.7, "heavy"), (1.15, 2.7, "lash"), (0.9, 1.3, "none"), (1.25, 2.0, "heavy"), (0.7, 2.3, "lash"),
+    (1.0, 2.0, "bag"), (1.35, 1.7, "bag"),
 ]
 
 
@@ -466,10 +488,10 @@ GLOVES = [
     ("#7A4A2A", "#7A4A2A", 4, False, "mitt"), ("#5A3A1E", "#C8B48A", 8, False, "mitt"),
     ("#B8C4CC", "#8A94A0", 10, True, "plate"), ("#3A3A44", "#3A3A44", 6, True, "mitt"),
     ("#D9C9A3", "#7A4A2A", 3, False, "wrap"), ("#8A2A2A", "#F2B632", 8, False, "mitt"),
-    ("#C9DAE6", "#F2B632", 12, True, "plate"), ("#6A4A32", "#6A4A32", 12, False, "mitt"),
+    ("#C9DAE6", "#F2B632", 12, True, "plate"), ("#E8DCC0", "#4A3020", 12, False, "mitt"),
     ("#273F70", "#F2B632", 6, False, "mitt"), ("#F2EAD8", "#1FB5B0", 4, False, "wrap"),
     ("#2E2A36", "#B8C4CC", 10, True, "plate"), ("#8A5A32", "#F2EAD8", 9, False, "fur"),
-    ("#3A4A2A", "#8A5A32", 7, True, "mitt"), ("#F2B632", "#D9383A", 10, True, "plate"),
+    ("#D8C8E0", "#3A3A44", 7, True, "mitt"), ("#F2B632", "#D9383A", 10, True, "plate"),
 ]
 
 FIST = "M-6,0 Q0,-4 6,0 C9,5 7,11 0,11 C-7,11 -8,5 -6,0Z"
@@ -509,7 +531,7 @@ def glove_fingers(row):
 TROUSERS = [
     ("#5A5E6E", "tunic", "#D9C9A3", None, False), ("#7A4A2A", "tunic", "#C8B48A", None, False),
     ("#273F70", "tails", "#4C72B8", "#F2B632", False), ("#3A4A2A", "rags", "#6A5A3A", None, True),
-    ("#D9C9A3", "robe", "#1FB5B0", None, False), ("#8A2A2A", "tunic", "#D9383A", "#F2B632", False),
+    ("#D9C9A3", "robe", "#1FB5B0", None, False), ("#8A2A2A", "robe", "#D9383A", "#F2B632", False),
     ("#2E2A36", "skirt", "#B8C4CC", None, True), ("#F2EAD8", "tunic", "#F2EAD8", "#1FB5B0", False),
     ("#6A4A7A", "tails", "#6A4A7A", "#F2B632", False), ("#5A3A1E", "skirt", "#8A5A32", None, True),
     ("#4C72B8", "robe", "#F2EAD8", "#273F70", False), ("#8A94A0", "skirt", "#C9DAE6", None, True),
@@ -573,10 +595,10 @@ BOOTS = [
     ("#6A4A32", "#5A5E6E", -2, "round", "#3A2418"), ("#7A4A2A", "#7A4A2A", 6, "round", "#3A2418"),
     ("#3A3A44", "#B8C4CC", -4, "point", "#1E1A22"), ("#8A2A2A", "#F2B632", 0, "curl", "#3A2418"),
     ("#D9C9A3", "#7A4A2A", 8, "round", "#5A3A1E"), ("#B8C4CC", "#8A94A0", -4, "plate", "#3A3A44"),
-    ("#5A3A1E", "#F2EAD8", -3, "round", "#2E1E14"), ("#273F70", "#F2B632", 2, "curl", "#1E1A22"),
+    ("#D8B890", "#3A2418", -3, "round", "#2E1E14"), ("#273F70", "#F2B632", 2, "curl", "#1E1A22"),
     ("#6A4A7A", "#6A4A7A", 4, "point", "#2A1A30"), ("#8A5A32", "#F2EAD8", -4, "fur", "#3A2418"),
     ("#2E2A36", "#D9383A", 0, "point", "#100C14"), ("#C9DAE6", "#F2B632", -4, "plate", "#5A5E6E"),
-    ("#3A4A2A", "#8A5A32", 6, "round", "#1E2A12"), ("#F2B632", "#D9383A", 2, "curl", "#7A4A2A"),
+    ("#3A4A2A", "#8A5A32", -4, "round", "#1E2A12"), ("#F2B632", "#D9383A", 2, "curl", "#7A4A2A"),
 ]
 
 
@@ -606,6 +628,48 @@ def boot_foot(row):
     if toe == "plate":
         parts.append(line("M6,-3 Q10,0 14,-1", INK, 1.1, 0.6))
     return parts
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# The cape hangs from the shoulders in three pieces on bones that sway. It is one linen cape, drawn light so that each
+# dye shows true on it; its colour alone tells the capes apart, and colour 0 hides it. It lives on the plain sheet,
+# since the fighter's own skin dresses the cape's slots.
+CAPE_CLOTH = "#D8CCB4"
+CAPE_HEM = "#C8B48A"
+
+
+def cape_top():
+    return [piece("M9,-3 C-8,-9 -19,4 -21,30 Q-2,35 13,30Z", CAPE_CLOTH),
+            shade("M-21,30 C-19,4 -8,-9 3,-6 C-8,2 -12,16 -11,32Z"),
+            '<circle cx="7" cy="-1" r="3" fill="#F2B632" stroke-width="1.3"/>']
+
+
+def cape_mid():
+    return [piece("M-21,-2 L-27,30 Q-6,35 14,30 L13,-2", CAPE_CLOTH), shade("M-21,-2 L-27,30 L-17,32.5 L-12,-2Z"),
+            line("M-4,2 L-6,28", INK, 1, 0.35)]
+
+
+def cape_tip():
+    return [piece("M-27,-2 L-34,20 Q-8,28 15,18 L14,-2", CAPE_CLOTH), shade("M-27,-2 L-34,20 L-23,24 L-18,-2Z"),
+            piece("M-33,16 Q-8,24 14.5,14.5 L15,18 Q-8,28 -34,20Z", CAPE_HEM, 1.2)]
+
+
+CAPE_START = "  <!-- The cape: written by tools/gear_art.py. -->\n"
+CAPE_END = "  <!-- The cape ends here. -->\n"
+
+
+def write_cape():
+    path = os.path.join("content", "art", "heroes", "fighter", "plain.svg")
+    with open(path, encoding="utf-8") as sheet:
+        text = sheet.read()
+    cape = CAPE_START + "".join(group(name, recipe()) for name, recipe in
+                                (("cape_top", cape_top), ("cape_mid", cape_mid), ("cape_tip", cape_tip))) + CAPE_END
+    if CAPE_START in text:
+        text = text[:text.index(CAPE_START)] + cape + text[text.index(CAPE_END) + len(CAPE_END):]
+    else:
+        text = text.replace('  <g id="portrait"', cape + '  <g id="portrait"', 1)
+    with open(path, "w", encoding="utf-8") as sheet:
+        sheet.write(text)
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -656,6 +720,7 @@ def main():
         sys.exit("run from the project root")
     for name, comment, groups in sheets():
         write_sheet(name, comment, groups)
+    write_cape()
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the figures of docs/performance.md from a release build. Needs an X display, such as xvfb-run gives.
-# Usage: tools/measure.sh [launch] [window] [story] [reloads] [waves] [bench]    (all, if none is named)
+# Usage: tools/measure.sh [launch] [window] [story] [fighter] [reloads] [waves] [bench]    (all, if none is named)
 set -euo pipefail
 
 root=$(dirname "$(readlink -f "$0")")/..
@@ -58,6 +58,32 @@ story() {
     } | "$programs/playtest" --window -
 }
 
+# The fighter's art: a hero's world beside the fighter's first level, with the fighter bare and in full gear; then that
+# level loaded once for every item of every gear slot and face part, so that each of the fighter's pictures is drawn.
+fighter() {
+    local dressed=('helmet 15' 'helmet_cl 42' 'armor 13' 'armor_cl 40' 'glove 14' 'glove_cl 44' 'pant 15' 'pant_cl 47'
+        'boot 13' 'boot_cl 36' 'cape_cl 12' 'hair 8' 'rish 11' 'abro 10' 'gosh 2' 'nose 5' 'eye 11') setting slot item
+    printf '%s\n' launch 'load w1' 'wait 3' 'cost w1, a hero' | "$programs/playtest" --window -
+    printf '%s\n' launch 'wait 1' 'cost menu' 'load lvl1' 'cost lvl1 bare, its load' 'wait 3' 'cost lvl1 bare' |
+        "$programs/playtest" --window -
+    {
+        echo launch
+        for setting in "${dressed[@]}"; do echo "set $setting"; done
+        printf '%s\n' 'wait 1' 'cost menu' 'load lvl1' 'cost lvl1 dressed, its load' 'wait 3' 'cost lvl1 dressed'
+    } | "$programs/playtest" --window -
+    {
+        printf '%s\n' launch 'load lvl1' 'wait 3' 'cost lvl1 bare'
+        for slot in helmet:16 armor:14 glove:15 pant:16 boot:14 cape:13 hair:12 rish:14 abro:13 gosh:3 nose:6 eye:12; do
+            for ((item = 0; item < ${slot#*:}; item++)); do
+                echo "set ${slot%:*} $item"
+                [[ ${slot%:*} =~ ^(helmet|armor|glove|pant|boot|cape)$ ]] && echo "set ${slot%:*}_cl $item"
+                printf '%s\n' 'load lvl1' 'wait 0.2'
+            done
+        done
+        printf '%s\n' 'wait 3' 'cost after every item'
+    } | "$programs/playtest" --window -
+}
+
 reloads() {
     for count in {1..100}; do
         printf '%s\n' 'load w1' 'wait 0.1'
@@ -79,7 +105,7 @@ bench() {
     "$programs/bench" 2>/dev/null
 }
 
-(($#)) || set -- launch window story reloads waves bench
+(($#)) || set -- launch window story fighter reloads waves bench
 for step; do
     echo "== $step, at a load of $(cut -d' ' -f1 /proc/loadavg) on $(nproc) cores"
     "$step" | grep -v '^autoplay:'
