@@ -631,48 +631,6 @@ def boot_foot(row):
 
 
 # ---------------------------------------------------------------------------------------------------------------
-# The cape hangs from the shoulders in three pieces on bones that sway. It is one linen cape, drawn light so that each
-# dye shows true on it; its colour alone tells the capes apart, and colour 0 hides it. It lives on the plain sheet,
-# since the fighter's own skin dresses the cape's slots.
-CAPE_CLOTH = "#D8CCB4"
-CAPE_HEM = "#C8B48A"
-
-
-def cape_top():
-    return [piece("M9,-3 C-8,-9 -19,4 -21,30 Q-2,35 13,30Z", CAPE_CLOTH),
-            shade("M-21,30 C-19,4 -8,-9 3,-6 C-8,2 -12,16 -11,32Z"),
-            '<circle cx="7" cy="-1" r="3" fill="#F2B632" stroke-width="1.3"/>']
-
-
-def cape_mid():
-    return [piece("M-21,-2 L-27,30 Q-6,35 14,30 L13,-2", CAPE_CLOTH), shade("M-21,-2 L-27,30 L-17,32.5 L-12,-2Z"),
-            line("M-4,2 L-6,28", INK, 1, 0.35)]
-
-
-def cape_tip():
-    return [piece("M-27,-2 L-34,20 Q-8,28 15,18 L14,-2", CAPE_CLOTH), shade("M-27,-2 L-34,20 L-23,24 L-18,-2Z"),
-            piece("M-33,16 Q-8,24 14.5,14.5 L15,18 Q-8,28 -34,20Z", CAPE_HEM, 1.2)]
-
-
-CAPE_START = "  <!-- The cape: written by tools/gear_art.py. -->\n"
-CAPE_END = "  <!-- The cape ends here. -->\n"
-
-
-def write_cape():
-    path = os.path.join("content", "art", "heroes", "fighter", "plain.svg")
-    with open(path, encoding="utf-8") as sheet:
-        text = sheet.read()
-    cape = CAPE_START + "".join(group(name, recipe()) for name, recipe in
-                                (("cape_top", cape_top), ("cape_mid", cape_mid), ("cape_tip", cape_tip))) + CAPE_END
-    if CAPE_START in text:
-        text = text[:text.index(CAPE_START)] + cape + text[text.index(CAPE_END) + len(CAPE_END):]
-    else:
-        text = text.replace('  <g id="portrait"', cape + '  <g id="portrait"', 1)
-    with open(path, "w", encoding="utf-8") as sheet:
-        sheet.write(text)
-
-
-# ---------------------------------------------------------------------------------------------------------------
 
 def sheets():
     face = []
@@ -720,7 +678,6 @@ def main():
         sys.exit("run from the project root")
     for name, comment, groups in sheets():
         write_sheet(name, comment, groups)
-    write_cape()
 
 
 if __name__ == "__main__":
