@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "camp/components.hpp"
 #include "enemies/components.hpp"
 #include "fighter/components.hpp"
 #include "gear/components.hpp"
@@ -23,6 +24,7 @@ Registry game_registry() {
     register_heroes(registry);
     register_fighter(registry);
     register_gear(registry);
+    register_camp(registry);
     register_enemies(registry);
     register_roster(registry);
     register_quests(registry);
