@@ -259,7 +259,7 @@ def stock_row(prefix):
     items = []
     for part, icon in (("Wood", "wood"), ("Cloth", "cloth"), ("Stone", "stone"), ("Hall", "home")):
         items.append({"name": prefix + part, "use": "counter", "with": {"icon": f"ui/icons/{icon}", "width": 170}})
-    return {"name": "Stocks", "Box": {"anchor": "top", "size": [760, 56], "margin": [0, 4]},
+    return {"name": "Stocks", "Box": {"anchor": "top", "size": [760, 56], "margin": [0, 24]},
             "Stack": {"direction": "row", "spacing": 16, "align": "center"}, "children": items}
 
 
@@ -382,7 +382,7 @@ def decoration_shop():
 
 
 def notices(refused, bought):
-    return {"name": "Notices", "Box": {"anchor": "bottom", "size": [600, 50], "margin": [0, -40]}, "children": [
+    return {"name": "Notices", "Box": {"anchor": "bottom", "size": [600, 44], "margin": [0, -26]}, "children": [
         {"name": "TooFewCoins", "active": False, "use": "label", "with": {"text": refused, "size": 26, "color": "#FF8A80"}},
         {"name": "Bought", "active": False, "use": "label", "with": {"text": bought, "size": 26, "color": GOLD}}]}
 
