@@ -319,19 +319,19 @@ def building_panel(site, name, component, first):
                                          {"name": "Value", "use": "label", "with": {"text": "0", "size": 26},
                                           "Box": {"anchor": "left", "size": [60, 44], "margin": [22, 0]}}]})
     else:
-        content.append({"name": "HallBar", "Box": {"anchor": "top", "size": [520, 30], "margin": [0, 70]},
+        content.append({"name": "HallBar", "Box": {"anchor": "top", "size": [520, 30], "margin": [0, 94]},
                         "Image": {"sprite": "ui/kit/bar_frame", "blocks_touches": False},
                         "children": [{"name": "Fill", "Box": {"anchor": "fill", "margin": [8, 6]},
                                       "Image": {"sprite": "ui/kit/bar_fill", "color": GOLD, "fill_amount": 0,
                                                 "fill": "from_right", "blocks_touches": False}}]})
-        content[2]["Box"]["margin"] = [0, 104, 0, 70]
+        content[2]["Box"]["margin"] = [0, 170, 0, 70]
         content.append(label("تالار وقتی بالا می‌رود که کارگاه‌ها به سطح خواسته‌شده برسند", 22, LIGHT, "center",
-                             {"anchor": "top", "size": [760, 34], "margin": [0, 104]}, name="HallHint"))
+                             {"anchor": "top", "size": [760, 34], "margin": [0, 130]}, name="HallHint"))
     if component in ("hunter_camp", "magic_camp"):
         fields.update({"pictxt": "Challenge/Ask", "CH1_LEVEL": "Challenge/Bar/Fill", "CH1_COUNT": "Challenge/Bar/Count",
                        "killbar": "Challenge/Bar"})
         content.append({"name": "Challenge", "Box": {"anchor": "top", "size": [780, 70], "margin": [0, 62]}, "children": [
-            {"name": "Ask", "use": "label", "with": {"text": "", "size": 23, "align": "right"},
+            {"name": "Ask", "use": "label", "with": {"text": "سطح 1 شکاری نمی‌خواهد", "size": 23, "align": "right"},
              "Box": {"anchor": "fill_right", "size": [440, 0]}},
             {"name": "Bar", "active": False, "Box": {"anchor": "left", "size": [320, 34]},
              "Image": {"sprite": "ui/kit/bar_frame", "blocks_touches": False},
@@ -388,21 +388,23 @@ def notices(refused, bought):
 
 
 def decoration_chooser():
-    fields = {"click": "ClickSound"}
+    fields = {"click": "ClickSound", "placetext": "Editing"}
     rows = []
-    # Row k is decoration k; the first row stores 5, the others 1 to 4.
+    # Row k is decoration k. Decorations 1 to 4 are stored as 1 to 4, the fifth as 5 (by setTAZIN0); the labels go
+    # by the stored value, so decoration k's label is tazin<k + 1>text and the fifth's is tazin1text.
     for k in range(1, 6):
         kind, name, _ = DECORATIONS[k - 1]
+        text = f"tazin{k + 1 if k < 5 else 1}text"
         fields[f"tazin{k}bought"] = f"tazin{k}bought"
-        fields[f"tazin{k}text"] = f"tazin{k}bought/Label"
+        fields[text] = f"tazin{k}bought/{text}"
         rows.append({"name": f"tazin{k}bought", "active": False, "use": "card", "with": {"height": 110}, "children": [
             {"use": "icon", "with": {"sprite": f"camp/buildings/deco_{kind}", "size": 90},
              "Box": {"anchor": "right", "margin": [20, 0]}},
             label(name, 28, LIGHT, "right", {"anchor": "fill", "margin": [330, 8, 130, 8]}),
             {"name": "Choose", "use": "button", "with": {"text": "", "color": "teal", "width": 240,
-                                                         "on_click": f"campcosmeticshower.setTAZIN{k - 1}"},
+                                                         "on_click": f"campcosmeticshower.setTAZIN{k if k < 5 else 0}"},
              "Box": {"anchor": "left", "margin": [16, 0]}},
-            {"name": "Label", "use": "label", "with": {"text": "انتخاب", "size": 26},
+            {"name": text, "use": "label", "with": {"text": "انتخاب", "size": 26},
              "Box": {"anchor": "left", "size": [240, 60], "margin": [16, 0]}}]})
     places = []
     for p in (1, 2, 3):
@@ -414,9 +416,10 @@ def decoration_chooser():
             "edit": {"Content": {"children": [
                 {"name": "Places", "Box": {"anchor": "top", "size": [700, 88]},
                  "Stack": {"direction": "row", "spacing": 20, "align": "center"}, "children": places},
-                {"name": "Rows", "Box": {"anchor": "fill", "margin": [0, 100, 0, 0]},
+                {"name": "Editing", "use": "label", "with": {"text": "", "size": 26, "color": GOLD},
+                 "Box": {"anchor": "top", "size": [600, 40], "margin": [0, 96]}},
+                {"name": "Rows", "Box": {"anchor": "fill", "margin": [0, 142, 0, 0]},
                  "children": [{"use": "scroll_list", "children": rows}]},
-                label("هنوز آرایشی نخریده‌ای", 26, GOLD, "center", {"anchor": "center", "size": [600, 50]}, name="NoneYet"),
                 {"name": "ClickSound", "AudioSource": {"clip": "ui/click"}}]}}}
 
 
@@ -470,7 +473,7 @@ def treasury():
             "INVENTORY": fields,
             "edit": {"Content": {"children": [
                 {"name": "Items", "Box": {"anchor": "top", "size": [860, 196]},
-                 "Stack": {"direction": "row", "columns": 7, "spacing": 12, "align": "center"}, "children": pictures},
+                 "Stack": {"direction": "column", "columns": 7, "spacing": 12, "align": "center"}, "children": pictures},
                 {"name": "Stories", "Box": {"anchor": "top", "size": [820, 70], "margin": [0, 206]}, "children": texts},
                 {"name": "Cards", "Box": {"anchor": "top", "size": [820, 56], "margin": [0, 290]},
                  "Stack": {"direction": "row", "spacing": 20, "align": "center"}, "children": [

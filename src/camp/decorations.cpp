@@ -58,6 +58,7 @@ void campcosmeticshower::describe(Schema<campcosmeticshower>& schema) {
     schema.field("camp_tazinplace", &campcosmeticshower::camp_tazinplace);
     schema.fields("tazin{}bought", &campcosmeticshower::bought, 1);
     schema.fields("tazin{}text", &campcosmeticshower::labels, 1);
+    schema.field("placetext", &campcosmeticshower::placetext);
     for (int place = 1; place <= 3; ++place) {
         schema.operation(numbered("CAMPTAZINNNPLACE{}", place),
                          [place](campcosmeticshower& self) { self.choose_place(place); });
@@ -102,7 +103,8 @@ void campcosmeticshower::set_choice(int choice) {
 void campcosmeticshower::UpdateOnClick() {
     const int edited = place();
     if (edited == 0) return;
-    // The bare place, stored as 5 or never chosen, is the first label's.
+    show_text(placetext, numbered("چیدمان جای {}", edited));
+    // Both the choice stored as 5 and a place never chosen are the first label's.
     int stored = save().get(keys::placed_decoration(edited));
     if (stored == 5) stored = 0;
     if (stored < 0 || stored > 4) return;

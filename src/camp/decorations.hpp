@@ -51,7 +51,8 @@ public:
     Ref<AudioSource> click;
     std::string camp_tazinplace = "CAMP_TAZIN_1";
     std::array<Ref<SceneObject>, 5> bought;  // tazin1bought ...
-    std::array<Ref<Text>, 5> labels;         // tazin1text ...
+    std::array<Ref<Text>, 5> labels;         // tazin1text ...: by the value stored, 5 on the first
+    Ref<Text> placetext;                     // which place is edited
 
 private:
     // 1 to 3, or 0 for a key that names no place.
