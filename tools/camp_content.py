@@ -204,6 +204,46 @@ def decoration(kind, colour):
             path("M-50,-40q0,-70 50,-90l-10,90Z", INK, 0.25), path("M10,-120a14,14 0 1,0 0.1,0Z", STONE_DARK)]
 
 
+# The stalls by the doors: name, the awning's two colours, what hangs on the sign.
+STALLS = [
+    ("materials", WOOD, "#F2E6A8", "wood"),
+    ("decorations", "#DC7580", LIGHT, "star"),
+    ("chooser", "#58A852", LIGHT, "star"),
+    ("armoury", "#6E7494", "#D9383A", "shield"),
+    ("face", "#1FB5B0", LIGHT, "mirror"),
+    ("treasury", "#1B2F6B", GOLD, "chest"),
+    ("closed", "#A0A4B4", "#D8D2C4", "none"),
+]
+
+
+def stall(colours, sign):
+    """A market stall: two posts, a counter and a striped awning, with a sign above."""
+    main, second = colours
+    p = [rect(-96, -170, 8, 170, WOOD_DARK), rect(88, -170, 8, 170, WOOD_DARK)]
+    p += shaded_rect(-100, -70, 200, 70, WOOD)
+    p.append(rect(-100, -74, 200, 8, WOOD_DARK))
+    for i, x in enumerate(range(-110, 110, 28)):
+        p.append(path(f"M{x},-170h28v22q-14,12 -28,0Z", main if i % 2 == 0 else second))
+    p.append(path("M-118,-170L0,-214L118,-170Z", main))
+    p.append(path("M-118,-170L0,-214L-30,-170Z", INK, 0.25))
+    if sign == "none":
+        # Boarded up until it opens.
+        p += [path("M-86,-150L86,-84l0,12L-86,-138Z", WOOD_DARK), path("M86,-150L-86,-84l0,12L86,-138Z", WOOD_DARK)]
+        return p
+    p += [path("M0,-262a26,26 0 1,0 0.1,0Z", GOLD), path("M0,-256a20,20 0 1,0 0.1,0Z", INK)]
+    if sign == "wood":
+        p += [rect(-13, -244, 26, 8, WOOD), rect(-10, -234, 22, 8, WOOD)]
+    elif sign == "star":
+        p += star(0, -236, 13, GOLD)
+    elif sign == "shield":
+        p.append(path("M-12,-248h24v10q0,12 -12,18q-12,-6 -12,-18Z", STONE))
+    elif sign == "mirror":
+        p += [path("M0,-250a10,13 0 1,0 0.1,0Z", "#BCE0F0"), rect(-2, -224, 4, 8, GOLD)]
+    else:
+        p += [rect(-13, -244, 26, 16, WOOD), rect(-13, -246, 26, 5, GOLD)]
+    return p
+
+
 def camp_banner(colour):
     return [rect(-3, -220, 6, 220, WOOD_DARK), path("M3,-214h70v110l-35,-22l-35,22Z", colour),
             path("M3,-214h18v124l-18,12Z", INK, 0.25)] + star(38, -170, 16, GOLD)
@@ -225,6 +265,8 @@ def write_art():
     out.append(sprite("deco_none", [path("M-50,0q50,-16 100,0Z", "#7A9444")]))
     for n, colour in enumerate(BANNERS, 1):
         out.append(sprite(f"banner_{n}", camp_banner(colour)))
+    for name, main, second, sign in STALLS:
+        out.append(sprite(f"stall_{name}", stall((main, second), sign)))
     out.append("</svg>\n")
     target = ROOT / "content" / "art" / "camp" / "buildings.svg"
     target.parent.mkdir(parents=True, exist_ok=True)
