@@ -71,6 +71,9 @@ void CAMPMANAGER::describe(Schema<CAMPMANAGER>& schema) {
 }
 
 void CAMPMANAGER::start() {
+    // The hall stands at level 1 from the first visit on, whether or not its panel has been opened yet: else the
+    // workshops' first steps would be refused with no word of why.
+    if (save().get(keys::main_hall_level) == 0) save().set(keys::main_hall_level, 1);
     CAMPLVLSTART();
     for (int place = 1; place <= 3; ++place) show_place(place);
     show_banners();

@@ -110,6 +110,13 @@ TEST_F(CampBuildings, AStepTakesItsCostsGivesItsRewardAndPutsUpTheNewLook) {
     EXPECT_EQ(hidden, 2);
 }
 
+TEST_F(CampBuildings, TheHallStandsAtItsFirstLevelFromTheFirstVisit) {
+    open("tailor_camp");
+    EXPECT_EQ(save().get(keys::main_hall_level), 1);
+    EXPECT_EQ(look_of(CampSite::hall), "hall1");
+    EXPECT_EQ(look_of(CampSite::tailor), "khayat0");
+}
+
 TEST_F(CampBuildings, ARefusedStepChangesNothing) {
     struct Case {
         const char* what;
