@@ -279,6 +279,7 @@ def write_looks():
         for level in range(9):
             looks[f"camp_{site}_{level}"] = {
                 "tag": site,
+                "scale": 1.2,
                 "SpriteRenderer": {"sprite": f"camp/buildings/{site}_{level}", "order": -12},
             }
     write_templates("looks.yaml", "How each building looks at each level; the camp puts one up at its place.", looks)
@@ -367,6 +368,12 @@ def building_panel(site, name, component, first):
                                       "Image": {"sprite": "ui/kit/bar_fill", "color": GOLD, "fill_amount": 0,
                                                 "fill": "from_right", "blocks_touches": False}}]})
         content[2]["Box"]["margin"] = [0, 170, 0, 70]
+        for need in needs:
+            # What the workshops must stand at before this step is offered.
+            need["children"].append({"name": "Asks", "use": "label",
+                                     "with": {"text": "", "size": 22, "color": GOLD, "align": "right"},
+                                     "Box": {"anchor": "bottom_right", "size": [460, 36], "margin": [24, 84]}})
+            need["Box"]["size"] = [780, 240]
         content.append(label("تالار وقتی بالا می‌رود که کارگاه‌ها به سطح خواسته‌شده برسند", 22, LIGHT, "center",
                              {"anchor": "top", "size": [760, 34], "margin": [0, 130]}, name="HallHint"))
     if component in ("hunter_camp", "magic_camp"):
@@ -391,9 +398,6 @@ def building_panel(site, name, component, first):
         "edit": {"Content": {"children": content}, "Frame": {"children": title_extra}} if title_extra else
                 {"Content": {"children": content}},
     }
-    if component == "mainhall_camp":
-        panel["edit"]["Content"]["children"].append(
-            {"name": "Bars", "Box": {"size": [0, 0]}})
     return panel
 
 
@@ -430,7 +434,7 @@ def notices(refused, bought):
 
 
 def decoration_chooser():
-    fields = {"click": "ClickSound", "placetext": "Editing"}
+    fields = {"click": "ClickSound", "placetext": "Editing", "noneowned": "NoneYet"}
     rows = []
     # Row k is decoration k. Decorations 1 to 4 are stored as 1 to 4, the fifth as 5 (by setTAZIN0); the labels go
     # by the stored value, so decoration k's label is tazin<k + 1>text and the fifth's is tazin1text.
@@ -462,6 +466,9 @@ def decoration_chooser():
                  "Box": {"anchor": "top", "size": [600, 40], "margin": [0, 96]}},
                 {"name": "Rows", "Box": {"anchor": "fill", "margin": [0, 142, 0, 0]},
                  "children": [{"use": "scroll_list", "children": rows}]},
+                {"name": "NoneYet", "active": False, "use": "label",
+                 "with": {"text": "هنوز آرایشی نخریده‌ای؛ از بازارچه‌ی آرایش بخر.", "size": 26, "color": GOLD},
+                 "Box": {"anchor": "center", "size": [700, 50]}},
                 {"name": "ClickSound", "AudioSource": {"clip": "ui/click"}}]}}}
 
 

@@ -161,6 +161,7 @@ void CampBuilding::write_costs() {
         write_cost(*panel, "Stone", step.stone);
         write_cost(*panel, "Hall", step.hall);
         if (SceneObject* gift = panel->find_below("Reward")) show_text(gift->get<Text>(), reward_text(step));
+        write_asks(*panel, first_level() + int(at));
     }
 }
 
@@ -272,6 +273,19 @@ void mainhall_camp::ONSTART() {
         }
     }
     materialneed();
+}
+
+void mainhall_camp::write_asks(const SceneObject& panel, int from) const {
+    SceneObject* asks = panel.find_below("Asks");
+    if (!asks || from < 1 || from >= top_level) return;
+    static constexpr std::array<std::string_view, 4> names{"آهنگری", "خیاطی", "شکارگاه", "برج جادو"};
+    const Gate& gate = gates[std::size_t(from - 1)];
+    std::string text;
+    for (std::size_t which = 0; which < names.size(); ++which) {
+        if (gate.levels[which] < 0) continue;
+        text += (text.empty() ? "" : "، ") + std::string(names[which]) + " " + std::to_string(gate.levels[which]);
+    }
+    show_text(asks->get_in_children<Text>(), "نیاز: " + text);
 }
 
 bool mainhall_camp::offered(int from) const {

@@ -71,6 +71,8 @@ protected:
     // Whether the step from that level is offered now.
     virtual bool offered(int from) const { return from >= first_level() && from < top_level; }
     virtual void after_step(int from);
+    // Writes on the panel of a step's costs whatever else that step asks for.
+    virtual void write_asks(const SceneObject& /*panel*/, int /*from*/) const {}
     void show_counts();
 
 private:
@@ -128,6 +130,8 @@ protected:
     std::span<const CampStep> steps() const override { return table; }
     bool offered(int from) const override;
     void after_step(int from) override;
+    // The levels that the other buildings must stand at.
+    void write_asks(const SceneObject& panel, int from) const override;
 };
 
 // The hunter and the magic building also ask, at each level from 1 to 7, for so many kills of a kind.

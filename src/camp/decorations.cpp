@@ -59,6 +59,7 @@ void campcosmeticshower::describe(Schema<campcosmeticshower>& schema) {
     schema.fields("tazin{}bought", &campcosmeticshower::bought, 1);
     schema.fields("tazin{}text", &campcosmeticshower::labels, 1);
     schema.field("placetext", &campcosmeticshower::placetext);
+    schema.field("noneowned", &campcosmeticshower::noneowned);
     for (int place = 1; place <= 3; ++place) {
         schema.operation(numbered("CAMPTAZINNNPLACE{}", place),
                          [place](campcosmeticshower& self) { self.choose_place(place); });
@@ -85,9 +86,13 @@ void campcosmeticshower::choose_place(int place) {
 }
 
 void campcosmeticshower::onstart() {
+    bool any = false;
     for (int decoration = 1; decoration <= 5; ++decoration) {
-        if (save().get(keys::decoration(decoration)) == keys::owned) bought[std::size_t(decoration - 1)].activate();
+        if (save().get(keys::decoration(decoration)) != keys::owned) continue;
+        bought[std::size_t(decoration - 1)].activate();
+        any = true;
     }
+    noneowned.set_active(!any);
 }
 
 void campcosmeticshower::set_choice(int choice) {

@@ -53,6 +53,7 @@ public:
     std::array<Ref<SceneObject>, 5> bought;  // tazin1bought ...
     std::array<Ref<Text>, 5> labels;         // tazin1text ...: by the value stored, 5 on the first
     Ref<Text> placetext;                     // which place is edited
+    Ref<SceneObject> noneowned;              // says so while no decoration is owned
 
 private:
     // 1 to 3, or 0 for a key that names no place.
