@@ -379,7 +379,7 @@ def building_panel(site, name, component, first):
     if component in ("hunter_camp", "magic_camp"):
         fields.update({"pictxt": "Challenge/Ask", "CH1_LEVEL": "Challenge/Bar/Fill", "CH1_COUNT": "Challenge/Bar/Count",
                        "killbar": "Challenge/Bar"})
-        content.append({"name": "Challenge", "Box": {"anchor": "top", "size": [780, 70], "margin": [0, 62]}, "children": [
+        content.append({"name": "Challenge", "Box": {"anchor": "top", "size": [780, 70], "margin": [0, 96]}, "children": [
             {"name": "Ask", "use": "label", "with": {"text": "سطح 1 شکاری نمی‌خواهد", "size": 23, "align": "right"},
              "Box": {"anchor": "fill_right", "size": [440, 0]}},
             {"name": "Bar", "active": False, "Box": {"anchor": "left", "size": [320, 34]},
@@ -388,7 +388,7 @@ def building_panel(site, name, component, first):
                            "Image": {"sprite": "ui/kit/bar_fill", "color": "#1FB5B0", "fill_amount": 0,
                                      "fill": "from_right", "blocks_touches": False}},
                           {"name": "Count", "Text": {"text": "", "size": 20, "outline": 2, "wrap": False}}]}]})
-        content[2]["Box"]["margin"] = [0, 134, 0, 64]
+        content[2]["Box"]["margin"] = [0, 176, 0, 64]
         for need in needs:
             need["Box"]["size"] = [780, 190]
     panel = {

@@ -160,7 +160,10 @@ void CampBuilding::write_costs() {
         write_cost(*panel, "Cloth", step.cloth);
         write_cost(*panel, "Stone", step.stone);
         write_cost(*panel, "Hall", step.hall);
-        if (SceneObject* gift = panel->find_below("Reward")) show_text(gift->get<Text>(), reward_text(step));
+        if (SceneObject* gift = panel->find_below("Reward")) {
+            const std::string what = reward_text(step);
+            show_text(gift->get<Text>(), what.empty() ? what : "جایزه: " + what);
+        }
         write_asks(*panel, first_level() + int(at));
     }
 }
