@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "camp/components.hpp"
 #include "enemies/components.hpp"
 #include "fighter/components.hpp"
 #include "gear/components.hpp"
@@ -27,6 +28,7 @@ Registry game_registry() {
     register_gear(registry);
     register_weapon_shop(registry);
     register_gun_shop(registry);
+    register_camp(registry);
     register_enemies(registry);
     register_roster(registry);
     register_quests(registry);

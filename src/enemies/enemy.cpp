@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "camp/challenge_kills.hpp"
 #include "enemies/kill_rewards.hpp"
 #include "enemies/melee_enemy.hpp"
 #include "enemies/ranged_enemy.hpp"
@@ -321,6 +322,7 @@ void Enemy::play_death_animation() {
 }
 
 void Enemy::leave_the_living() {
+    count_challenge_kill(scene(), *this);
     finish_kill(scene());
     object().set_tag(untagged);
     set_enabled(false);

@@ -1,5 +1,7 @@
 #include "shell/currency.hpp"
 
+#include <algorithm>
+
 #include "heroes/hero_movement.hpp"
 #include "platform/clock/random.hpp"
 #include "platform/physics/collider.hpp"
@@ -10,6 +12,7 @@
 #include "platform/ui/text.hpp"
 #include "quests/quest_track.hpp"
 #include "shell/contacts.hpp"
+#include "shell/keys/camp.hpp"
 #include "shell/keys/profile.hpp"
 #include "shell/keys/progress.hpp"
 #include "shell/keys/statistics.hpp"
@@ -155,6 +158,7 @@ void materialshower::describe(Schema<materialshower>& schema) {
     schema.field("materialmodel", &materialshower::materialmodel);
     schema.field("materialui", &materialshower::materialui);
     schema.field("materialpic", &materialshower::materialpic);
+    schema.field("camppic", &materialshower::camppic);
     schema.operation("NOTIF", &materialshower::NOTIF);
 }
 
@@ -162,13 +166,24 @@ void materialshower::NOTIF() {
     if (!materialui) return;
     // A pop-up still up from a moment ago shows itself afresh, or the new total would vanish almost at once.
     show_afresh(materialui);
-    const bool coins = materialmodel == "c";
-    if (!coins && materialmodel != "g") return;
+    struct Shown {
+        std::string_view model;
+        const Sprite* picture;
+        int total;
+    };
+    const std::array<Shown, 5> kinds{{
+        {"c", &materialpic[0], save().get(keys::coin)},
+        {"g", &materialpic[1], save().get(keys::gem)},
+        {keys::wood.name(), &camppic[0], save().get(keys::wood)},
+        {keys::cloth.name(), &camppic[1], save().get(keys::cloth)},
+        {keys::stone.name(), &camppic[2], save().get(keys::stone)},
+    }};
+    const auto kind = std::ranges::find(kinds, std::string_view(materialmodel), &Shown::model);
+    if (kind == kinds.end()) return;
 
     const auto& parts = materialui->children();
-    if (auto* icon = parts.empty() ? nullptr : parts.front()->get<Image>()) icon->sprite = materialpic[coins ? 0 : 1];
-    if (auto* total = materialui->get_in_children<Text>())
-        total->set_number(save().get(coins ? keys::coin : keys::gem));
+    if (auto* icon = parts.empty() ? nullptr : parts.front()->get<Image>()) icon->sprite = *kind->picture;
+    if (auto* total = materialui->get_in_children<Text>()) total->set_number(kind->total);
 }
 
 void show_coin_pop_up(const Scene& scene) {

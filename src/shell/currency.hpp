@@ -65,9 +65,11 @@ public:
 
     void NOTIF();
 
-    std::string materialmodel;          // "c" coins, "g" gems; anything else shows the pop-up as it is
+    // "c" coins, "g" gems, "wood", "cloth", "stone" the camp's materials; anything else shows the pop-up as it is
+    std::string materialmodel;
     Ref<SceneObject> materialui;        // its first child is the icon, and its first text the total
     std::array<Sprite, 2> materialpic;  // coin, gem
+    std::array<Sprite, 3> camppic;      // wood, cloth, stone
 };
 
 // Has the scene's pop-up, if it has one, show the coins held.

@@ -18,9 +18,7 @@ void StoreMain::update() {
 bool StoreMain::purchase(int price, const IntKey& counter) {
     // The stored coins, since the copy does not know of another purchase in this frame.
     if (save().get(keys::coin) < price) {
-        succes.deactivate();
-        error.activate();
-        play(errorsnd);
+        refuse();
         return false;
     }
     save().add(counter);
@@ -28,6 +26,12 @@ bool StoreMain::purchase(int price, const IntKey& counter) {
     succes.activate();
     play(successnd);
     return true;
+}
+
+void StoreMain::refuse() {
+    succes.deactivate();
+    error.activate();
+    play(errorsnd);
 }
 
 void SHOP_FOOD::describe(Schema<SHOP_FOOD>& schema) {

@@ -32,6 +32,8 @@ public:
 protected:
     // Takes the price, counts the purchase and shows the outcome. If it is true, the shop hands the item over.
     bool purchase(int price, const IntKey& counter);
+    // Shows the refusal, as for too few coins.
+    void refuse();
 };
 
 // Every meal raises the hero's health and its maximum until the level ends.
