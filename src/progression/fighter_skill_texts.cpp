@@ -42,7 +42,8 @@ constexpr Effect staff_heal{
     "بلندتر "
     "می‌شود."};
 constexpr Effect rage_guard{"ui/hud/rage", "زره خشم", "",
-                            "تا خشم برپاست، هیچ زخمی بر تنت نمی‌نشیند."};
+                            "تا خشم برپاست، زخم دام‌ها بر تنت نمی‌نشیند؛ انفجار اما همچنان کارگر "
+                            "است."};
 constexpr Effect club_dash{
     "ui/hud/dash_right", "جاخالی {1}", "",
     "در باشگاه نبرد، دکمه‌ی جاخالی {1} با حلقه‌اش پدیدار می‌شود."};
@@ -53,8 +54,7 @@ constexpr Effect speed{"ui/icons/boot", "تندپایی", "+5",
 constexpr Effect health{"ui/icons/heart", "سخت‌جانی", "+5", "جان پهلوان 5 بیشتر می‌شود."};
 constexpr Effect strength{
     "ui/hud/climb_up", "بازوی ورزیده", "",
-    "در بالا رفتن، سینه‌خیز رفتن و کشیدن و هل دادن، تندتر پیش "
-    "می‌روی."};
+    "در بالا رفتن و در کشیدن و هل دادن، تندتر پیش می‌روی."};
 constexpr Effect shield{
     "ui/icons/shield", "سپر استوار", "",
     "سپرت پیش از شکستن، بسته به گونه‌اش، 16 تا 24 آسیب بیشتر تاب "
@@ -63,7 +63,8 @@ constexpr Effect step{
     "cards/roster/step", "گام", "",
     "خودش نیرویی نمی‌دهد و راه مهارت‌های پس از خود را می‌گشاید."};
 constexpr Effect last_step{"cards/roster/step", "گام پایانی", "",
-                           "خودش نیرویی نمی‌دهد؛ با آن و دو مهارت پایانی دیگر، این درخت کامل "
+                           "خودش نیرویی نمی‌دهد؛ با آن و دو مهارت پایانی دیگر، این درخت "
+                           "کامل "
                            "می‌شود."};
 constexpr Effect end_of_road{
     "cards/roster/step", "پایان راه", "",
