@@ -11,6 +11,7 @@
 #include "roster/components.hpp"
 #include "shell/components.hpp"
 #include "shell/online/components.hpp"
+#include "survival/components.hpp"
 #include "world/components.hpp"
 
 namespace razmgah {
@@ -23,6 +24,7 @@ Registry game_registry() {
     register_heroes(registry);
     register_fighter(registry);
     register_gear(registry);
+    register_survival(registry);
     register_enemies(registry);
     register_roster(registry);
     register_quests(registry);
