@@ -18,7 +18,8 @@ public:
 
     static void describe(Schema<newmode_npc_mng>& schema);
 
-    void start() override { OnStart(); }
+    // Each time the page is shown.
+    void on_enable() override { OnStart(); }
     // Fills the bars, counters and markers, and pays each tier that is due and not yet paid. A tier is only marked as
     // paid once its coins were granted, so a scene without the coin service pays it later.
     void OnStart();
