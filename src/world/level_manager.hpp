@@ -54,7 +54,7 @@ public:
     std::vector<Ref<SceneObject>> clone;  // the chunk last made from each template
     std::array<Template, 3> Bossroom;     // mid-boss, shop and boss, end
     std::array<Ref<SceneObject>, 3> Bossclone;
-    int a = 0;  // which template the last chunk came from
+    int a = 0;     // which template the last chunk came from
     int kept = 0;  // pieces kept behind the newest, counting it: older ones are destroyed; 0 keeps them all
     Ref<SceneObject> ui_travel, ui_ahangar, ui_ahangar_talk, ui_doduk, ui_assassin, ui_poetry;
 
