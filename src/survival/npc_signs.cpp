@@ -122,13 +122,16 @@ void SIGN_NEWMODE::on_trigger_exit(Collider& other) {
 }
 
 void SIGN_NEWMODE::musicOFF() {
-    const SignKind* kind = kind_of(npctype);
-    if (kind && !kind->npc.empty()) {
-        const bool done = save().get(keys::npc_talks(kind->npc)) >= most_npc_talks;
-        done_quest.set_active(done);
-        notdone_quest.set_active(!done);
-    }
+    show_progress();
     if (auto* manager = scene().find<newmode_mng>()) manager->audiolower();
+}
+
+void SIGN_NEWMODE::show_progress() {
+    const SignKind* kind = kind_of(npctype);
+    if (!kind || kind->npc.empty()) return;
+    const bool done = save().get(keys::npc_talks(kind->npc)) >= most_npc_talks;
+    done_quest.set_active(done);
+    notdone_quest.set_active(!done);
 }
 
 void SIGN_NEWMODE::musicON() {

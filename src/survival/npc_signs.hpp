@@ -19,6 +19,7 @@ class SIGN_NEWMODE final : public Component {
 public:
     static void describe(Schema<SIGN_NEWMODE>& schema);
 
+    void start() override { show_progress(); }
     void on_trigger_enter(Collider& other) override;
     // Only the player closes it: a shot, a grenade or an enemy that brushes the sign leaves the panel open.
     void on_trigger_exit(Collider& other) override;
@@ -28,6 +29,9 @@ public:
 
     std::string npctype;
     Ref<SceneObject> done_quest, notdone_quest;
+
+private:
+    void show_progress();  // `done_quest` once the person has heard all its talks, else `notdone_quest`
 };
 
 // On a talk object: the two lines that its person says, by how often the player has talked to it.
