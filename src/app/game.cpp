@@ -12,6 +12,7 @@
 #include "roster/components.hpp"
 #include "shell/components.hpp"
 #include "shell/online/components.hpp"
+#include "survival/components.hpp"
 #include "weapon_shop/components.hpp"
 #include "weapon_shop/gun_components.hpp"
 #include "world/components.hpp"
@@ -29,6 +30,7 @@ Registry game_registry() {
     register_weapon_shop(registry);
     register_gun_shop(registry);
     register_camp(registry);
+    register_survival(registry);
     register_enemies(registry);
     register_roster(registry);
     register_quests(registry);

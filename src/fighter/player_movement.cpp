@@ -1,6 +1,8 @@
 // playermovement's start, its joystick and buttons, and its steps over the ground.
 #include "fighter/player_movement.hpp"
 
+#include <utility>
+
 #include "fighter/effect_spawner.hpp"
 #include "fighter/weapon_display.hpp"
 #include "heroes/ground_mover.hpp"
@@ -169,7 +171,7 @@ void playermovement::start() {
     read_shield_points();
     bloodeffect = scene().find_tagged(tags::blood_effect);
     rage = scene().find_tagged(tags::rage_meter);
-    starthealth = save().get(keys::fighter_health);
+    starthealth = saved_health_ = save().get(keys::fighter_health);
     fill_magazines();
     regnatehp += 20;
     RegenerateHealth();
@@ -207,7 +209,9 @@ void playermovement::apply_weight_rule() {
 }
 
 void playermovement::runandwalk() {
-    starthealth = save().get(keys::fighter_health);
+    // Only a change of the saved maximum is taken over: what a potion has added since the start stays.
+    const float saved_health = save().get(keys::fighter_health);
+    starthealth += saved_health - std::exchange(saved_health_, saved_health);
     runspeed = save().get(keys::fighter_speed);
     walkspeed = save().get(keys::fighter_walk_speed);
     rage_run_ = rage_walk_ = 0;

@@ -27,7 +27,7 @@ public:
     void on_trigger_exit(Collider& other) override;
 
     // Walking
-    void runandwalk();  // reloads the maximum health and both speeds from the save, with their bonuses
+    void runandwalk();  // reloads both speeds from the save, with their bonuses, and any change of the saved maximum
     void stop();        // both speeds to 0 and the steps silent; the channels then slow down to rest
     void CLIMBSTART();  // hides the joystick, jump, gun, sword and hold HUDs and shows the climb HUD
     void CallAudio();   // a new death sound is drawn every 5 s
@@ -189,6 +189,7 @@ private:
 
     bool hud_bound_ = false;
     bool has_died_ = false;
+    float saved_health_ = 0;              // the saved maximum health, as last read
     float rage_run_ = 0, rage_walk_ = 0;  // what the rage has added to the speeds since they were last set
 };
 

@@ -43,7 +43,8 @@ void color_custom::Color_SET_Helmet() {
 }
 
 bool color_custom::holds_its_colour() const {
-    if (prefsname.empty()) return false;
+    // A name that no key can have holds nothing.
+    if (prefsname.empty() || prefsname.size() > IntKey::most_letters) return false;
     if (!color.empty()) return save().get(TextKey(prefsname)) == color;
     // A colour index never written reads 0, which is the colour that the rig then wears.
     return save().get(IntKey(prefsname)) == HELMET_COLOR;

@@ -106,6 +106,7 @@ void newmode_mng::describe(Schema<newmode_mng>& schema) {
     schema.field("Bossroom", &newmode_mng::Bossroom);
     schema.field("Bossclone", &newmode_mng::Bossclone);
     schema.field("a", &newmode_mng::a);
+    schema.field("kept", &newmode_mng::kept);
     schema.operation("Create_Env", &newmode_mng::Create_Env);
     schema.operation("ending", &newmode_mng::ending);
     schema.operation("ResetALL", &newmode_mng::ResetALL);
@@ -161,7 +162,19 @@ SceneObject* newmode_mng::build_at_marker(Template piece) {
     // Out of sight at once, so that a second build in this frame finds the new piece's marker.
     marker->deactivate();
     marker->destroy();
-    return scene().spawn(piece, marker->world_position());
+    SceneObject* made = scene().spawn(piece, marker->world_position());
+    keep_recent(made);
+    return made;
+}
+
+// A long run would otherwise hold every piece that the player has left far behind.
+void newmode_mng::keep_recent(SceneObject* made) {
+    if (!made) return;
+    made_.emplace_back(made);
+    while (kept > 0 && made_.size() > std::size_t(kept)) {
+        if (SceneObject* old = made_.front().get()) old->destroy();
+        made_.pop_front();
+    }
 }
 
 void newmode_mng::ending() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <vector>
 
 #include "platform/scene/binding.hpp"
@@ -53,13 +54,17 @@ public:
     std::vector<Ref<SceneObject>> clone;  // the chunk last made from each template
     std::array<Template, 3> Bossroom;     // mid-boss, shop and boss, end
     std::array<Ref<SceneObject>, 3> Bossclone;
-    int a = 0;  // which template the last chunk came from
+    int a = 0;     // which template the last chunk came from
+    int kept = 0;  // pieces kept behind the newest, counting it: older ones are destroyed; 0 keeps them all
     Ref<SceneObject> ui_travel, ui_ahangar, ui_ahangar_talk, ui_doduk, ui_assassin, ui_poetry;
 
 private:
     void build_chunk();
     SceneObject* build_at_marker(Template piece);
     void change_music(SceneObject* rising, SceneObject* falling, SceneObject* finisher);
+    void keep_recent(SceneObject* made);
+
+    std::deque<Ref<SceneObject>> made_;  // the pieces built, oldest first
 };
 
 // The trigger near the end of a chunk, which asks for the next one.

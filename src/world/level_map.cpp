@@ -291,7 +291,9 @@ void Difficulty::show_choice() {
 }
 
 void Difficulty::veryhardtick() {
-    if (save().get(keys::difficulty) == keys::difficulty_very_hard && !levelname.empty()) {
+    // A name that cannot be a key marks nothing.
+    const bool named = !levelname.empty() && levelname.size() <= TextKey::most_letters;
+    if (save().get(keys::difficulty) == keys::difficulty_very_hard && named) {
         save().set(TextKey(levelname), keys::finished_very_hard);
     }
 }

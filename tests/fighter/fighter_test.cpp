@@ -268,6 +268,20 @@ TEST_F(Fighter, ASpeedBoostLastsAsLongAsTheLastPotionBehindIt) {
     }
 }
 
+TEST_F(Fighter, ARefreshOfItsSpeedsKeepsWhatAPotionAddedToItsHealthButTakesAChangeOfTheSavedMaximum) {
+    fighter().starthealth += 80;
+    save().set(keys::speed_boost, "on");
+    save().set(keys::small_speed_potion, "on");
+    fighter().runandwalk();
+    EXPECT_EQ(fighter().starthealth, 180);
+    save().set(keys::fighter_health, 120.0F);
+    fighter().runandwalk();
+    EXPECT_EQ(fighter().starthealth, 200);
+    run(61);  // the boost's end refreshes the speeds once more
+    EXPECT_EQ(save().get(keys::speed_boost), "off");
+    EXPECT_EQ(fighter().starthealth, 200);
+}
+
 // A stand-in for a melee class's set, told apart by a flag that the fighter's own machine lacks.
 constexpr const char* knife_machine = "enemy";
 

@@ -56,6 +56,14 @@ TEST_F(ColourButtons, ASwatchThatNamesNoKeyWritesNothing) {
     EXPECT_EQ(save().values().size(), kept);
 }
 
+// A name longer than any key can be is kept as the scene gave it, but rings no colour and stops nothing.
+TEST_F(ColourButtons, ASwatchWithANameNoKeyCanHaveStillWorks) {
+    color_custom& button = get<color_custom>("Helmet");
+    button.prefsname = std::string(IntKey::most_letters + 1, 'k');
+    EXPECT_NO_THROW(press("Helmet", false));
+    EXPECT_FALSE(button.in_use);
+}
+
 // The ring of the colour in use follows the save: it moves with each touch, among the swatches of one key only,
 // and a swatch that comes into view rings itself by what the save holds then.
 class ColourMarks : public Stage {

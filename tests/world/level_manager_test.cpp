@@ -61,6 +61,19 @@ TEST_F(LevelManager, AChunksTriggerBuildsOnce) {
     EXPECT_EQ(marker().world_position().x, 20);
 }
 
+TEST_F(LevelManager, ALongRunKeepsOnlyItsNewestPieces) {
+    newmode_mng& endless = stage_endless_run();
+    endless.kept = 3;
+    std::vector<Ref<SceneObject>> made;
+    for (int build = 0; build < 6; ++build) {
+        endless.Create_Env();
+        made.emplace_back(marker().parent());
+    }
+    run_frames(1);
+    for (std::size_t build = 0; build < made.size(); ++build) EXPECT_EQ(bool(made[build]), build >= 3) << build;
+    EXPECT_EQ(scene().find_all_tagged(tags::chunk_marker).size(), 1U);
+}
+
 TEST_F(LevelManager, AStarAddsItsPointsOnceAndPulsesTheCounter) {
     stage_level("{use: point_star, with: {points: 3}, at: [5, 0]}");
     move_player(5);

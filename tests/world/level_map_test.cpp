@@ -246,6 +246,10 @@ TEST_F(LevelMap, DifficultyIsChosenOnTheMapAndMarkedAtALevelsEnd) {
         EXPECT_EQ(save().get(keys::level_record("4")),
                   value == keys::difficulty_very_hard ? keys::finished_very_hard : "");
     }
+    // A name too long to be a key marks nothing, and breaks nothing.
+    save().set(keys::difficulty, keys::difficulty_very_hard);
+    stage("[{Difficulty: {levelname: " + std::string(60, 'x') + "}}]");
+    EXPECT_NO_THROW(the<Difficulty>().veryhardtick());
 }
 
 TEST_F(LevelMap, PeopleAppearAsTheLevelsThatBringThemOpen) {

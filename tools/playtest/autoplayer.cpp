@@ -5,6 +5,7 @@
 #include "enemies/enemy.hpp"
 #include "enemies/props.hpp"
 #include "fighter/hold_moves.hpp"
+#include "fighter/player_combat.hpp"
 #include "fighter/player_movement.hpp"
 #include "heroes/buttons.hpp"
 #include "heroes/cooldowns.hpp"
@@ -193,11 +194,15 @@ void Autoplayer::play() {
     free_itself();
 }
 
-// The fighter makes its way without fighting, and past the guards without being seen.
+// The fighter makes its way past the guards without being seen, and fights what comes at it with its melee weapon.
 void Autoplayer::walk_the_level(bool grounded) {
     if ((grounded && sneak()) || use_hold_moves()) {
         last_feet_ = feet();
         moved_at_ = now();
+        return;
+    }
+    if (grounded && fighter_->object().get<playercombat>() && fight()) {
+        free_itself();
         return;
     }
     if (!grounded) {
@@ -320,7 +325,7 @@ bool Autoplayer::fight() {
     if (!level && (gap > reach() || std::abs(offset.y) > same_floor)) return false;
 
     landing_.reset();
-    const bool facing = facing_of(hero_->object()) == side(offset.x);
+    const bool facing = facing_of(figure()) == side(offset.x);
     if (gap > reach() || !facing) direction_ = side(offset.x);
     if (!facing) return true;
     if (bulk.min.y > feet().y + chest_height + 0.5F) {
@@ -339,6 +344,10 @@ bool Autoplayer::defend() {
 }
 
 void Autoplayer::strike(float distance_to_foe) {
+    if (fighter_) {
+        if (distance_to_foe <= reach()) tap_input(inputs::light_attack);
+        return;
+    }
     const auto is_ability = [&](const Button& button) {
         if (hero_->heroclass == heroes::simin && button.input_name == inputs::special)
             return hero_->health < hero_->starthealth / 2;
@@ -484,9 +493,12 @@ Legs Autoplayer::legs() const {
 
 // From the hero's middle to the near side of what a swing can hit.
 float Autoplayer::reach() const {
-    const auto* combat = hero_ ? hero_->object().get<Hero_Combat>() : nullptr;
-    if (!combat || !combat->attackpoint) return 1;
-    return std::abs(combat->attackpoint->world_position().x - feet().x) + combat->attackrange - 0.1F;
+    const auto from = [this](const auto* combat) {
+        if (!combat || !combat->attackpoint) return 1.0F;
+        return std::abs(combat->attackpoint->world_position().x - feet().x) + combat->attackrange - 0.1F;
+    };
+    if (fighter_) return from(fighter_->object().get<playercombat>());
+    return from(hero_ ? hero_->object().get<Hero_Combat>() : nullptr);
 }
 
 Vec2 Autoplayer::feet() const {

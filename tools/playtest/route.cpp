@@ -39,8 +39,12 @@ bool Spot::steps_to(const Spot& other) const {
            other.at.y - at.y < (carrier == other.carrier ? level : level / 3);
 }
 
-Routes::Routes(const Scene& scene, Vec2 feet, const Legs& legs)
-    : legs_(legs), window_(Rect::around(feet, surveyed)), terrain_(scene.find<Terrain>()) {
+Routes::Routes(const Scene& scene, Vec2 feet, const Legs& legs) : legs_(legs), window_(Rect::around(feet, surveyed)) {
+    // A level built piece by piece has a terrain in each piece.
+    for (const Terrain* terrain : scene.find_all<Terrain>()) {
+        const Rect bounds = terrain->bounds();
+        if (bounds.max.x >= window_.min.x && bounds.min.x <= window_.max.x) terrains_.push_back(terrain);
+    }
     survey_boxes(scene);
     survey_updrafts(scene);
     survey_terrain();
@@ -85,16 +89,25 @@ void Routes::survey_updrafts(const Scene& scene) {
     }
 }
 
+// Each terrain gives the spots above its own columns; the cells above and below may lie in another.
 void Routes::survey_terrain() {
-    if (!terrain_) return;
-    const Cell low = terrain_->cell_at(window_.min);
-    const Cell high = terrain_->cell_at(window_.max);
-    for (int x = low.x; x <= high.x; ++x) {
-        for (int y = low.y; y <= high.y; ++y) {
-            if (terrain_->is_solid({x, y}) || !terrain_->is_solid({x, y - 1})) continue;
-            spots_.push_back({terrain_->place().point(Cell{x, y}.corner() + Vec2{0.5F, 0})});
+    for (const Terrain* terrain : terrains_) {
+        const Rect bounds = terrain->bounds();
+        const Cell low = terrain->cell_at({std::max(window_.min.x, bounds.min.x), window_.min.y});
+        const Cell high = terrain->cell_at({std::min(window_.max.x, bounds.max.x - 0.5F), window_.max.y});
+        for (int x = low.x; x <= high.x; ++x) {
+            for (int y = low.y; y <= high.y; ++y) {
+                const Vec2 middle = terrain->place().point(Cell{x, y}.corner() + Vec2{0.5F, 0.5F});
+                if (is_ground(middle) || !is_ground(middle - Vec2{0, 1})) continue;
+                spots_.push_back({terrain->place().point(Cell{x, y}.corner() + Vec2{0.5F, 0})});
+            }
         }
     }
+}
+
+bool Routes::is_ground(Vec2 point) const {
+    return std::ranges::any_of(terrains_,
+                               [point](const Terrain* terrain) { return terrain->is_solid(terrain->cell_at(point)); });
 }
 
 void Routes::mark_spots(const Scene& scene) {
@@ -117,7 +130,7 @@ void Routes::mark_spots(const Scene& scene) {
 }
 
 bool Routes::is_blocked(Vec2 point, bool falling) const {
-    if (terrain_ && terrain_->is_solid(terrain_->cell_at(point))) return true;
+    if (is_ground(point)) return true;
     return std::ranges::any_of(
         blocks_, [&](const Block& block) { return (falling || !block.one_way) && block.bounds.contains(point); });
 }

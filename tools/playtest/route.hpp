@@ -70,6 +70,7 @@ private:
     void survey_updrafts(const Scene& scene);
     void survey_terrain();
     void mark_spots(const Scene& scene);
+    bool is_ground(Vec2 point) const;
     bool is_blocked(Vec2 point, bool falling = false) const;
     bool has_room(Vec2 feet) const;
     bool is_clear(Vec2 from, Vec2 to) const;
@@ -79,7 +80,7 @@ private:
 
     Legs legs_;
     Rect window_;
-    const Terrain* terrain_;
+    std::vector<const Terrain*> terrains_;
     std::vector<Block> blocks_;
     std::vector<Spot> spots_;
     std::vector<Way> ways_;

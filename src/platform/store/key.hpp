@@ -12,6 +12,8 @@ namespace razmgah {
 template <class T>
 class Key {
 public:
+    static constexpr std::size_t most_letters = 47;
+
     template <class... Parts>
     constexpr explicit Key(const Parts&... parts) {
         (append(parts), ...);
@@ -31,7 +33,7 @@ private:
         append(std::string_view("0123456789").substr(std::size_t(size % 10), 1));
     }
 
-    std::array<char, 47> letters_{};
+    std::array<char, most_letters> letters_{};
     unsigned char size_ = 0;
 };
 
