@@ -300,10 +300,18 @@ def shield_back(row):
 
 
 # ---------------------------------------------------------------------------------------------------------------
-# Face. Hair: 0 to 11. top, back; drawn light enough that a tint shows. A top keeps to the crown, which every helmet's
-# shell covers: from the brow round to the nape, no higher than 53 above the head's joint nor wider than 20 behind and
-# 25 in front of it. What hangs below the helmet's rim (a tail, a braid, a bun at the nape) may show under it.
-HAIR_BROWN = "#8A5E44"
+# Face. The hair, beards, brows and the front eye's iris take a tint, which multiplies the picture, so they are drawn
+# pale (a cream a little warmer than white, ink outlines, shades of ink): a tint then shows as its own colour, and
+# untinted they are fair. The first of each list is the fighter's own and stays dark, as its portrait shows it; the
+# hair and beard lists start with the plain sheet's, the brows and eyes with BROW_DARK and IRIS_DARK below.
+#
+# Hair: 0 to 11. top, back. A top keeps to the crown, which every helmet's shell covers: from the brow round to the
+# nape, no higher than 53 above the head's joint nor wider than 20 behind and 25 in front of it. What hangs below the
+# helmet's rim (a tail, a braid, a bun at the nape) may show under it.
+HAIR_PALE = "#EEE6D8"
+BROW_DARK = "#2E1E1C"  # the plain sheet's hair colour
+IRIS_DARK = "#4A2A1A"
+IRIS_PALE = "#D8D2C8"
 HAIRS = [
     ("crop", "none"), ("quiff", "none"), ("crop", "long"), ("curls", "none"), ("bun", "none"), ("bald", "none"),
     ("spikes", "none"), ("quiff", "tail"), ("curls", "long"), ("mohawk", "none"), ("parted", "none"),
@@ -330,7 +338,7 @@ TOPS = {
 def hair(row):
     top, back = row
     parts = []
-    c = HAIR_BROWN
+    c = HAIR_PALE
     if back == "long":  # past the shoulders, so that it shows below any helmet
         parts.append(piece("M-15,-36 C-24,-28 -25,-8 -20,4 L-9,1 C-12,-10 -10,-22 -8,-30Z", c, 1.6))
         parts.append(line("M-17,-20 C-18,-12 -17,-4 -15,1", INK, 1, 0.45))
@@ -386,7 +394,7 @@ CHINS = {
 
 def beard(row):
     chin, tache = row
-    c = HAIR_BROWN
+    c = HAIR_PALE
     parts = []
     if CHINS[chin]:
         d, width, strands = CHINS[chin]
@@ -398,7 +406,8 @@ def beard(row):
             parts.append(f'<ellipse cx="8" cy="{y}" rx="3.2" ry="3" fill="{c}" stroke-width="1.2"/>')
         parts.append(piece("M5,15.5 H11 V18 H5Z", "#F2B632", 1.1))
     if tache == "thin":
-        parts.append(line("M8,-7 Q12,-5 15,-7.5", c, 1.5))
+        parts.append(line("M8,-7 Q12,-5 15,-7.5", INK, 2.7))
+        parts.append(line("M8,-7 Q12,-5 15,-7.5", c, 1.3))
     elif tache == "thick":
         parts.append(piece("M4,-9 C7,-12 12,-12 13.5,-10 C15,-12 19,-12 21,-9 C18,-6 15,-7 13.5,-8 C11,-6 7,-6 4,-9Z",
                            c, 1.3))
@@ -417,11 +426,14 @@ BROWS = [
 ]
 
 
-def brow(row):
+def brow(row, colour=HAIR_PALE):
     inner, outer, width, tail = row
     d = (f"M-4,{-26 - outer} Q2,{-29 - outer} 9,{-25.5 + inner} M14.5,{-25.5 + inner} Q18,{-28 - outer} "
          f"{22 + tail},{-27.5 - outer + tail}")
-    return [line(d, HAIR_BROWN, width), line(d, INK, max(width - 2.2, 0.6), 0.35)]
+    if colour == BROW_DARK:
+        return [line(d, colour, width), line(d, INK, max(width - 2.2, 0.6), 0.35)]
+    # A pale brow keeps an ink edge, so that it shows untinted and under a light tint.
+    return [line(d, INK, width + 0.4), line(d, colour, max(width - 1.2, 0.8))]
 
 
 # Ears: 0 to 2. size, point, earring
@@ -459,27 +471,48 @@ EYES = [
 ]
 
 
-def eye(cx, cy, w, row, iris_colour="#4A2A1A"):
+def eye_white(cx, cy, w, row):
+    height, _, _ = row
+    h = 4.5 * height
+    return [piece(f"M{cx - w},{cy} Q{cx},{cy - h * 1.3} {cx + w},{cy} Q{cx},{cy + h * 0.8} {cx - w},{cy}Z", "#FFFFFF", 1.1)]
+
+
+def eye_iris(cx, cy, w, row, iris_colour):
     height, iris, lid = row
     h = 4.5 * height
-    parts = [piece(f"M{cx - w},{cy} Q{cx},{cy - h * 1.3} {cx + w},{cy} Q{cx},{cy + h * 0.8} {cx - w},{cy}Z", "#FFFFFF", 1.1),
-             f'<circle cx="{cx + 0.5}" cy="{cy - 0.3}" r="{iris}" fill="{iris_colour}" stroke="none"/>',
-             f'<circle cx="{cx + 1.1}" cy="{cy - 1}" r="{iris * 0.35:.2f}" fill="#FFFFFF" stroke="none"/>']
+    parts = [f'<circle cx="{cx + 0.5}" cy="{cy - 0.3}" r="{iris}" fill="{iris_colour}" stroke="none"/>']
+    if iris_colour != IRIS_DARK:  # a pale iris needs its ring and pupil to read untinted
+        parts.append(f'<circle cx="{cx + 0.5}" cy="{cy - 0.3}" r="{iris - 0.3:.2f}" fill="none" stroke-width="0.6"/>')
+        parts.append(f'<circle cx="{cx + 0.5}" cy="{cy - 0.3}" r="{iris * 0.45:.2f}" fill="{INK}" stroke="none"/>')
+    parts.append(f'<circle cx="{cx + 1.1}" cy="{cy - 1}" r="{iris * 0.35:.2f}" fill="#FFFFFF" stroke="none"/>')
     if lid == "heavy":
         parts.append(line(f"M{cx - w - 0.5},{cy - 0.5} Q{cx},{cy - h * 1.3 - 0.5} {cx + w + 0.5},{cy - 0.5}", INK, 2.2))
     elif lid == "lash":
         parts.append(line(f"M{cx + w},{cy - 0.4} l2,-2 M{cx + w - 1.5},{cy - h * 0.7} l1.5,-2.2", INK, 1.1))
-    elif lid == "bag":
-        parts.append(line(f"M{cx - w + 1},{cy + h * 0.9} Q{cx},{cy + h * 1.3} {cx + w - 1},{cy + h * 0.9}", "#A85A40", 1))
     return parts
 
 
-def eye_front(row):
-    return eye(2.75, -20, 5.75, row)
+def eye_bag(cx, cy, w, row):
+    height, _, lid = row
+    h = 4.5 * height
+    if lid != "bag":
+        return []
+    return [line(f"M{cx - w + 1},{cy + h * 0.9} Q{cx},{cy + h * 1.3} {cx + w - 1},{cy + h * 0.9}", "#A85A40", 1)]
+
+
+FRONT_EYE = (2.75, -20, 5.75)
+BACK_EYE = (18, -20.5, 3.5)
+
+
+def eye_front(row, iris_colour=IRIS_PALE):
+    # Only the front eye takes a tint: its picture is the iris and the lids, and the white under it is drawn with
+    # the back eye, which keeps its own colours.
+    return eye_iris(*FRONT_EYE, row, iris_colour)
 
 
 def eye_back(row):
-    return eye(18, -20.5, 3.5, row)
+    return (eye_white(*BACK_EYE, row) + eye_iris(*BACK_EYE, row, IRIS_DARK) + eye_bag(*BACK_EYE, row) +
+            eye_white(*FRONT_EYE, row) + eye_bag(*FRONT_EYE, row))
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -589,6 +622,21 @@ def trouser_shin(row):
     return parts
 
 
+def trouser_knee(row):
+    """The front lower leg: the knee of the near leg, over the joint of thigh and shin, so that a bent leg stays whole.
+    A boot whose shaft reaches the knee draws its own front over it."""
+    cloth, _, _, stripe, knee = row
+    parts = [piece("M-6.5,-3 C-7,-9 7,-10 8,-3 C8.5,1 6,4 0.5,4 C-5,4 -6.5,1 -6.5,-3Z", cloth, 1.7),
+             shade("M-6.5,-3 C-7,-7 -3,-9 -1,-9 C-3,-5 -3,0 -1,4 C-5,4 -6.5,1 -6.5,-3Z"),
+             light("M4,-8 C7,-6 7.5,-3 6.5,0 C6,-3 5.5,-5 4,-8Z", 0.4)]
+    if stripe:
+        parts.append(line("M4,-8.5 L4,3.5", stripe, 2))
+    if knee:  # the guard that the thigh carries, seen from the front
+        parts.append(piece("M-5,-6 C-4,-10 5,-10 6.5,-6 L6,1 Q0.5,4 -4.5,1Z", "#8A94A0", 1.4))
+        parts.append(light("M2.5,-8 Q5.5,-7 5,-3 Q4,-6 2.5,-8Z", 0.7))
+    return parts
+
+
 # ---------------------------------------------------------------------------------------------------------------
 # Boots: 0 to 13. leather, cuff, shaft top, toe, sole
 BOOTS = [
@@ -630,16 +678,71 @@ def boot_foot(row):
     return parts
 
 
+SHAFT_FRONT_END = 10  # the front of a shaft ends above the ankle, where the foot is drawn over it
+
+
+def boot_front(row):
+    """The front lower leg: the upper shaft again, over the trousers' knee, with what the boot shows in front: laces,
+    a strap, a gold mark, its plate or its fur. Without a stroke at its lower end, so it joins the shaft below."""
+    leather, cuff, top, toe, _ = row
+    end = SHAFT_FRONT_END
+    parts = [f'<path d="M-7,{top} C-6,{top - 6} 6,{top - 6} 7,{top} L6.1,{end} H-6.6Z" fill="{leather}" stroke="none"/>',
+             line(f"M-6.6,{end} L-7,{top} C-6,{top - 6} 6,{top - 6} 7,{top} L6.1,{end}", INK, 2),
+             shade(f"M-7,{top} L-6.6,{end} H-2 V{top}Z")]
+    if top + 8 < end:
+        parts.append(light(f"M2,{top + 8} H4 L3.8,{end} H1.8Z", 0.35))
+    if toe == "round":  # laced up the front
+        parts.append(line(" ".join(f"M2,{y} L6,{y + 2.5} M6,{y} L2,{y + 2.5}" for y in range(top + 6, end - 1, 4)),
+                          INK, 0.9, 0.55))
+    elif toe == "point":  # a strap with a buckle
+        y = min(top + 9, end - 3)
+        parts.append(piece(f"M-6.8,{y} L6.6,{y - 1} L6.4,{y + 2} L-6.7,{y + 3}Z", cuff, 1.2))
+        parts.append(piece(f"M2,{y - 1.3} H5 V{y + 2.5} H2Z", "#F2B632", 1))
+    elif toe == "curl":  # a gold mark on the front
+        y = top + 10
+        if y < end - 1:
+            parts.append(piece(f"M4,{y - 3} L6,{y} L4,{y + 3} L2,{y}Z", "#F2B632", 1))
+    if toe == "fur":
+        parts.append(piece(f"M-8.5,{top - 1} q2,-4 4,0 q2,-4 4,0 q2,-4 4,0 q2,-4 4,0 L8,{top + 5} Q0,{top + 8} -8,{top + 5}Z",
+                           cuff, 1.3))
+    elif toe == "plate":
+        # open at its lower end, where the shaft's own plate goes on
+        parts.append(f'<path d="M-7,{top + 2} Q0,{top + 5} 7,{top + 2} L6.4,{end} H-6.6Z" fill="{cuff}" stroke="none"/>')
+        parts.append(line(f"M-6.6,{end} L-7,{top + 2} Q0,{top + 5} 7,{top + 2} L6.4,{end}", INK, 1.4))
+        parts.append(light(f"M2.5,{top + 5} Q5,{top + 5} 5,{top + 9} Q4,{top + 7} 2.5,{top + 5}Z", 0.6))
+    else:
+        parts.append(piece(f"M-8,{top - 2} Q0,{top} 8,{top - 5} L8,{top + 3} Q0,{top + 8} -7.5,{top + 5}Z", cuff, 1.5))
+    return parts
+
+
+def boot_toe(row):
+    """The front foot: what the boot shows on the instep and the toe, over the foot."""
+    leather, cuff, _, toe, _ = row
+    if toe == "round":  # the toe cap's seam, and a lace knot on the instep
+        return [line("M11,-2.5 Q13.5,1.5 11.5,5", INK, 1.1, 0.55),
+                f'<circle cx="3.5" cy="-5" r="1.6" fill="{leather}" stroke-width="1"/>']
+    if toe == "point":  # a stitched line out to the point
+        return [line("M6,-1.5 Q14,-1.5 21,-1.8", INK, 1, 0.45), light("M10,-3 Q17,-3 22,-2.5 Q16,-1.8 10,-3Z", 0.6)]
+    if toe == "curl":  # a gold bell on the curled tip
+        return [f'<circle cx="22.3" cy="-10.3" r="2.3" fill="#F2B632" stroke-width="1.1"/>',
+                piece("M4,-6 L6,-3 L4,0 L2,-3Z", cuff, 1)]
+    if toe == "plate":  # the toe plate
+        return [piece("M8,-3.5 C12,-3.5 16,-3.5 21,-4.2 C21.5,0 20,3 17,4 C13,3 10,1 8,-3.5Z", cuff, 1.3),
+                light("M14,-3 Q19,-3.4 20,-2 Q17,-1.8 14,-3Z", 0.7)]
+    # fur: a tuft over the ankle
+    return [piece("M-6,-5 q2,-3.5 4,0 q2,-3.5 4,0 q2,-3.5 3.5,0 L5,-2 Q0,0 -5.5,-2Z", cuff, 1.2)]
+
+
 # ---------------------------------------------------------------------------------------------------------------
 
 def sheets():
     face = []
     face += [group(f"hair_{i}", hair(r), FACE) for i, r in enumerate(HAIRS)]
     face += [group(f"beard_{i + 1}", beard(r), FACE) for i, r in enumerate(BEARDS)]
-    face += [group(f"brow_{i}", brow(r), FACE) for i, r in enumerate(BROWS)]
+    face += [group(f"brow_{i}", brow(r, BROW_DARK if i == 0 else HAIR_PALE), FACE) for i, r in enumerate(BROWS)]
     face += [group(f"ear_{i}", ear(r), FACE) for i, r in enumerate(EARS)]
     face += [group(f"nose_{i}", nose(r), FACE) for i, r in enumerate(NOSES)]
-    face += [group(f"eye_front_{i}", eye_front(r), FACE) for i, r in enumerate(EYES)]
+    face += [group(f"eye_front_{i}", eye_front(r, IRIS_DARK if i == 0 else IRIS_PALE), FACE) for i, r in enumerate(EYES)]
     face += [group(f"eye_back_{i}", eye_back(r), FACE) for i, r in enumerate(EYES)]
     yield "face", "The fighter's hair, beards, brows, ears, noses and eyes, placed on the head bone.", face
 
@@ -653,10 +756,12 @@ def sheets():
           ("forearm", armour_forearm, True)]),
         ("gloves", "The fighter's gloves: cuff on the forearm, then hand and fingers.", GLOVES, 1,
          [("cuff", glove_cuff, True), ("glove", glove_hand, True), ("fingers", glove_fingers, True)]),
-        ("trousers", "The fighter's trousers: the hip's hem, thighs and the shins above the boots.", TROUSERS, 0,
-         [("hem", trouser_hem, False), ("thigh", trouser_thigh, True), ("shin", trouser_shin, True)]),
-        ("boots", "The fighter's boots: shaft on the shin, then the foot.", BOOTS, 0,
-         [("boot", boot_shaft, True), ("foot", boot_foot, True)]),
+        ("trousers", "The fighter's trousers: the hip's hem, thighs, the shins above the boots and the near knee.", TROUSERS, 0,
+         [("hem", trouser_hem, False), ("thigh", trouser_thigh, True), ("shin", trouser_shin, True),
+          ("front_shin", trouser_knee, False)]),
+        ("boots", "The fighter's boots: shaft on the shin, then the foot, then the near leg's front of each.", BOOTS, 0,
+         [("boot", boot_shaft, True), ("foot", boot_foot, True), ("front_boot", boot_front, False),
+          ("front_foot", boot_toe, False)]),
     ]
     for sheet, comment, rows, first, pieces in gear:
         groups = []

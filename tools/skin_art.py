@@ -49,7 +49,7 @@ SKINS = [
     (8, "purple", 6, 7, 7, 1, 0, 6, 6, 7, 7, 7, 5, 5, 12, 18, 1),
     (9, "cyan", 8, 8, 8, 2, 2, 0, 9, 8, 8, 8, 10, 10, 0, 9, 11),
     (10, "green", 9, 9, 9, 3, 0, 12, 7, 9, 9, 9, 3, 11, 0, 13, 2),
-    (11, "peach", 10, 10, 10, 4, 1, 9, 10, 10, 10, 10, 4, 4, 4, 1, 6),
+    (11, "yellow", 10, 10, 10, 4, 1, 9, 10, 10, 10, 10, 4, 4, 4, 1, 6),
     (5, "black", 11, 11, 11, 5, 0, 13, 11, 11, 11, 11, 11, 11, 0, 14, 3),
     (0, "white", 12, 12, 0, 0, 2, 14, 12, 12, 12, 12, 7, 6, 1, 15, 7),
     (1, "yellow", 13, 0, 1, 1, 0, 2, 13, 13, 13, 13, 0, 0, 0, 16, 8),
@@ -95,12 +95,16 @@ TINTS = {"black": (19, 19, 19), "brown": (77, 49, 49), "silver": (106, 106, 106)
          "cyan": (60, 139, 142), "green": (60, 142, 78)}
 
 
+EYE_TINT = "brown"
+
+
 def look_record(row):
     """The row as the look record's keys, leaving out what a save that never wrote them holds."""
     values = dict(zip(COLUMNS, row))
     dye, dye2 = values.pop("dye"), values.pop("dye2")
-    # The beard and the brows take the hair's colour.
-    values.update(rish_cl=values["hair_cl"], abro_cl=values["hair_cl"])
+    # The beard and the brows take the hair's colour; the front eye, drawn pale for its tint, is brown. The fighter's
+    # own eye (0) is dark already.
+    values.update(rish_cl=values["hair_cl"], abro_cl=values["hair_cl"], eye_cl=EYE_TINT if values["eye"] else "")
     values.update(helmet_cl=dye, armor_cl=dye, glove_cl=dye, shield_cl=dye, pant_cl=dye2, boot_cl=dye2)
     return {key: value for key, value in values.items() if value not in (0, "")}
 
@@ -186,7 +190,7 @@ def portrait(art, lists, materials, row, name):
         put("heroes/fighter/plain/head"),
         put(lists["goshmaterial"][look["gosh"]]),
         put(lists["eyeBmaterial"][look["eye"]]),
-        put(lists["eyeFmaterial"][look["eye"]]),
+        put(lists["eyeFmaterial"][look["eye"]], tinted(EYE_TINT if look["eye"] else "")),
         put(lists["nosematerial"][look["nose"]]),
         put(lists["abromaterial"][look["abro"]], hair_tint),
         put(lists["rishmaterial"][look["rish"]], hair_tint),
