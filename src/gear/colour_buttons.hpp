@@ -32,9 +32,6 @@ public:
     int HELMET_COLOR = 0;
     Ref<SceneObject> mark;  // what tells the colour in use from the others
     bool in_use = false;    // what `mark` shows, as it last showed it
-
-private:
-    void refresh() const;
 };
 
 // Moves the marks of the swatches on show to the colours that the save now holds; whatever writes a colour key
