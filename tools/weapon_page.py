@@ -155,6 +155,8 @@ def row_yaml(row, index, shown, picture, opened, colours, family, out):
         actions.append("custom_head.ONSTRT")
     if family == "melee":
         actions.append(f"weapon_power_shower.adad {index}")
+    elif family == "secondary":
+        actions.append("PreviewHeld:weaponshow_ingame.ONSTART")
     select = f"{{name: {row}SLCT, use: gear_select, with: {{on_click: [{', '.join(actions)}]}}}}"
     out.append(f"- name: {row}")
     out.append("  use: weapon_row")
