@@ -117,7 +117,7 @@ def swatches_yaml(slot, row, block, dye_list, materials, indent, out):
     for k, index in enumerate(block):
         colour = swatch_colour(dye_list[index], materials)
         last = k == len(block) - 1
-        settings = f"colour: \"{colour}\", key: {slot}_cl, index: {index}"
+        settings = f"colour: \"{colour}\", key: {slot}_cl, index: {index}, row: {row}"
         if reward and last:
             out.append(f"{indent}    - name: cl_btn{reward}")
             out.append(f"{indent}      use: gear_swatch")

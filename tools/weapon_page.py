@@ -135,7 +135,7 @@ def swatches(row, colours, key, dyes, materials, out):
     out.append("  children:")
     reward = REWARD_COLOURS.index(row) + 1 if row in REWARD_COLOURS else None
     for k, index in enumerate(colours):
-        settings = f"colour: \"{swatch_colour(dyes[index], materials)}\", key: {key}, index: {index}"
+        settings = f"colour: \"{swatch_colour(dyes[index], materials)}\", key: {key}, index: {index}, row: {row}"
         if reward and k == len(colours) - 1:
             out.append(f"    - name: cl_btn{reward}")
             out.append("      use: weapon_swatch")
@@ -155,6 +155,8 @@ def row_yaml(row, index, shown, picture, opened, colours, family, out):
         actions.append("custom_head.ONSTRT")
     if family == "melee":
         actions.append(f"weapon_power_shower.adad {index}")
+    elif family == "secondary":
+        actions.append("PreviewHeld:weaponshow_ingame.ONSTART")
     select = f"{{name: {row}SLCT, use: gear_select, with: {{on_click: [{', '.join(actions)}]}}}}"
     out.append(f"- name: {row}")
     out.append("  use: weapon_row")

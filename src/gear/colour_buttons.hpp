@@ -21,7 +21,8 @@ public:
     void Color_SET();
     void Color_SET_Helmet();
 
-    // Whether the save holds this swatch's colour under its key: its name where it has one, else its index.
+    // Whether the save holds this swatch's colour under its key (its name where it has one, else its index) for the
+    // piece that is worn: a swatch of a row counts only while that row's piece is the one its slot wears.
     bool holds_its_colour() const;
     // Shows `mark` exactly while the swatch's colour is the one in use.
     void show_mark();
@@ -30,11 +31,9 @@ public:
     std::string prefsname;
     std::string color;
     int HELMET_COLOR = 0;
+    std::string row;        // the gear or weapon row whose colours this swatch is one of; none for the face's
     Ref<SceneObject> mark;  // what tells the colour in use from the others
     bool in_use = false;    // what `mark` shows, as it last showed it
-
-private:
-    void refresh() const;
 };
 
 // Moves the marks of the swatches on show to the colours that the save now holds; whatever writes a colour key

@@ -20,6 +20,13 @@ const T* entry(const std::vector<T>& list, int index) {
     return index >= 0 && std::size_t(index) < list.size() ? &list[std::size_t(index)] : nullptr;
 }
 
+// An item is put on only whole: an index outside its pictures or its colours leaves the whole item as it was, so
+// that no picture is worn in another item's colour.
+template <class T>
+bool holds(const std::vector<T>& list, int index) {
+    return entry(list, index) != nullptr;
+}
+
 // The field names of one piece of gear: its six places, their six picture lists and its materials.
 struct GearNames {
     std::array<std::string_view, 6> places, pictures;
@@ -167,8 +174,10 @@ void custom_head::ONSTRT() {
     dress_face(record);
     if (onlyhead != "f") return;
 
-    put_picture(Helmet_place, helmetSprite, record[helmet]);
-    put_material(Helmet_place, helmetmaterial, record[helmet_cl]);
+    if (holds(helmetSprite, record[helmet]) && holds(helmetmaterial, record[helmet_cl])) {
+        put_picture(Helmet_place, helmetSprite, record[helmet]);
+        put_material(Helmet_place, helmetmaterial, record[helmet_cl]);
+    }
     dress_gear(boots, in_field_order, record[boot], record[boot_cl]);
     dress_gear(pants, pants_order, record[pant], record[pant_cl]);
     dress_gear(gloves, gloves_order, record[glove], record[glove_cl]);
@@ -196,21 +205,27 @@ void custom_head::dress_face(const LookRecord& record) const {
 }
 
 void custom_head::dress_gear(const LookGear& gear, std::span<const std::size_t> order, int item, int material) const {
+    if (!holds(gear.materials, material)) return;
+    if (!std::ranges::all_of(gear.pictures, [item](const auto& pictures) { return holds(pictures, item); })) return;
     for (const std::size_t i : order) put_picture(gear.places[i], gear.pictures[i], item);
     for (const std::size_t i : order) put_material(gear.places[i], gear.materials, material);
 }
 
 void custom_head::dress_weapons(const LookRecord& record) const {
     const int blade = record[weapon];
-    for (const std::string* slot : {&WEAPONPLACE1, has_twin_blade(blade) ? &WEAPONPLACE2 : nullptr}) {
-        if (!slot) continue;
-        put_picture(*slot, WEAPONSPRITE, blade);
-        put_material(*slot, weaponmaterial, record[weapon_cl]);
+    if (holds(WEAPONSPRITE, blade) && holds(weaponmaterial, record[weapon_cl])) {
+        for (const std::string* slot : {&WEAPONPLACE1, has_twin_blade(blade) ? &WEAPONPLACE2 : nullptr}) {
+            if (!slot) continue;
+            put_picture(*slot, WEAPONSPRITE, blade);
+            put_material(*slot, weaponmaterial, record[weapon_cl]);
+        }
     }
-    if (carries_shield(blade)) {
+    const int shield_item = record[shield];
+    if (carries_shield(blade) && holds(shieldBsprite, shield_item) && holds(shieldFsprite, shield_item) &&
+        holds(shieldmaterial, record[shield_cl])) {
         put_material(ShieldB_place, shieldmaterial, record[shield_cl]);
-        put_picture(ShieldB_place, shieldBsprite, record[shield]);
-        put_picture(ShieldF_place, shieldFsprite, record[shield]);
+        put_picture(ShieldB_place, shieldBsprite, shield_item);
+        put_picture(ShieldF_place, shieldFsprite, shield_item);
         put_material(ShieldF_place, shieldmaterial, record[shield_cl]);
     }
     dress_back(record);
@@ -219,8 +234,9 @@ void custom_head::dress_weapons(const LookRecord& record) const {
 void custom_head::dress_back(const LookRecord& record) const {
     const int back = record[weapon2];
     const bool bow = back >= 4 && back <= 7;
-    // A secondary weapon without its pictures changes nothing on the back.
-    if (!entry(MAGICWOODAndBowbAndShoty_BACK, back) || (bow && !entry(BOWT_BACK, back)) || back >= 12) return;
+    // A secondary weapon without its pictures or its colour changes nothing on the back.
+    if (!holds(MAGICWOODAndBowbAndShoty_BACK, back) || (bow && !holds(BOWT_BACK, back)) || back >= 12) return;
+    if (!holds(weapon2material, record[weapon2_cl])) return;
     const std::string& drawn = back <= 3 ? MAGICWOODPLACE : bow ? BOWB_BACKPLACE : back == 10 ? PISPLACE : SHOTYPLACE;
     // Places may share a slot: a slot is shown when any of its places is.
     const std::array<const std::string*, 6> places = {&PISPLACE,       &MAGICWOODPLACE, &SHOTYPLACE,

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "gear/colour_buttons.hpp"
 #include "gear/shop_rules.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/log.hpp"
@@ -139,6 +140,7 @@ void Weapon_Custom::select(WeaponPage page, std::size_t row) {
     save().set(melee ? keys::melee_weapon : keys::secondary_weapon, int(row));
     save().set(melee ? keys::melee_weapon_colour : keys::secondary_weapon_colour, chosen.colour);
     save().set(melee ? keys::melee_weapon_weight : keys::secondary_weapon_weight, chosen.weight);
+    mark_colours_in_use(scene());
 
     if (auto* preview = scene().find<weaponshoweronstore>()) {
         preview->ONSTRT();

@@ -4,6 +4,7 @@
 #include "gear/look_applier.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "shell/keys/gear.hpp"
+#include "shell/keys/weapons.hpp"
 #include "support/stage.hpp"
 
 namespace razmgah {
@@ -109,6 +110,39 @@ TEST_F(ColourMarks, RingTheColourThatTheSaveHoldsForEachKey) {
     save().set(keys::gear_colour(keys::armor_slot), 4);
     object("Hidden").set_active(true);
     EXPECT_TRUE(ringed("Later"));
+}
+
+// A row's swatch is ringed only while the row's piece is worn: not for the slot's empty row, whose colour key reads
+// the same index, nor for a piece taken off that left its colour key behind.
+TEST_F(ColourMarks, RingARowsColourOnlyWhileItsPieceIsWorn) {
+    stage("[" + swatch("PlainHelmet", "prefsname: helmet_cl, HELMET_COLOR: 0, row: HELMET00") + ", " +
+          swatch("Sword", "prefsname: weapon_cl, HELMET_COLOR: 4, row: SWORD1") + ", " +
+          swatch("Cape", "prefsname: cape_cl, HELMET_COLOR: 4, row: CAPE1") + ", " +
+          swatch("Stray", "prefsname: armor_cl, HELMET_COLOR: 0, row: NOSUCHROW") + "]");
+    struct Case {
+        const char* what;
+        int helmet, weapon;
+        bool helmet_ringed, sword_ringed;
+    };
+    const Case cases[] = {
+        {"a fresh profile wears no helmet", 0, 0, false, false},
+        {"the plain helmet and the sword worn", 1, 1, true, true},
+        {"another helmet and sword, same colour keys", 2, 3, false, false},
+        {"the helmet taken off", 0, 1, false, true},
+    };
+    save().set(keys::gear_colour(keys::helmet_slot), 0);
+    save().set(keys::melee_weapon_colour, 4);
+    save().set(keys::gear_colour(keys::cape_slot), 4);
+    for (const Case& worn : cases) {
+        SCOPED_TRACE(worn.what);
+        save().set(keys::chosen_item(keys::helmet_slot), worn.helmet);
+        save().set(keys::melee_weapon, worn.weapon);
+        mark_colours_in_use(scene());
+        EXPECT_EQ(ringed("PlainHelmet"), worn.helmet_ringed);
+        EXPECT_EQ(ringed("Sword"), worn.sword_ringed);
+        EXPECT_TRUE(ringed("Cape"));  // a cape is worn by its colour alone
+        EXPECT_FALSE(ringed("Stray"));
+    }
 }
 
 }  // namespace

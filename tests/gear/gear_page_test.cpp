@@ -82,6 +82,7 @@ TEST_F(GearPageContent, EachRowsSwatchesRunThroughItsOwnColoursUnderItsCover) {
         }
         ASSERT_NE(owner, nullptr) << swatch->object().name();
         EXPECT_EQ(swatch->prefsname, std::string(owner->slot->slot) + "_cl") << swatch->object().name();
+        EXPECT_EQ(swatch->row, owner->row->name) << swatch->object().name();  // ringed only while it is worn
         found[owner].push_back(swatch->HELMET_COLOR);
         // The cover lies beside the strip, later and so over it.
         const SceneObject& cover = object(owner->cover_field);

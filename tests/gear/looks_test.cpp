@@ -85,7 +85,7 @@ TEST_F(Looks, EveryNamedPictureIsDrawnAndEveryPlaceIsASlot) {
 TEST_F(Looks, EachMeleeWeaponDrawsItsBladesAndOnlyShieldBearersTheShield) {
     struct Case {
         int weapon;
-        const char* blade;  // null: the blade's picture is left as it was
+        const char* blade;  // null: the blade is left as it was
         bool twin, shield;
     };
     const Case cases[] = {
@@ -103,7 +103,8 @@ TEST_F(Looks, EachMeleeWeaponDrawsItsBladesAndOnlyShieldBearersTheShield) {
         head.ONSTRT();
         const Sprite blade = weapon.blade ? picture(std::string("heroes/fighter/weapons/") + weapon.blade) : Sprite{};
         EXPECT_EQ(slot("weapon").sprite, blade);
-        EXPECT_EQ(slot("weapon").material, head.weaponmaterial[5]);  // the colour is an item of its own
+        // A weapon without its picture keeps its old colour too.
+        EXPECT_EQ(slot("weapon").material, weapon.blade ? head.weaponmaterial[5] : Material{});
         EXPECT_EQ(slot("second_blade").sprite, weapon.twin ? blade : Sprite{});
         EXPECT_EQ(slot("shield").material, weapon.shield ? head.shieldmaterial[3] : Material{});
     }
@@ -145,29 +146,61 @@ TEST_F(Looks, EachSecondaryWeaponShowsOnlyItsPlacesOnTheBack) {
     EXPECT_EQ(slot("back_bow_b").material, head.weapon2material[2]);
 }
 
-// An index outside its list, too large or negative, leaves its own item as it was and the rest of the pass goes on.
-TEST_F(Looks, ABadIndexSkipsOnlyItsOwnItem) {
+// An index outside its list, too large or negative, leaves its whole item as it was, picture and colour, so that
+// no picture is worn in the colour of another; the rest of the pass goes on.
+TEST_F(Looks, ABadIndexSkipsItsWholeItemAndOnlyThatItem) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<IntKey, int>> keys;
+        const char* slot;  // the item's place, which keeps its picture and its colour
+    };
+    const Case cases[] = {
+        {"armour past its pictures",
+         {{keys::chosen_item(keys::armor_slot), 99}, {keys::gear_colour(keys::armor_slot), 2}},
+         "torso"},
+        {"armour past its colours",
+         {{keys::chosen_item(keys::armor_slot), 3}, {keys::gear_colour(keys::armor_slot), 400}},
+         "torso"},
+        {"boots below their colours",
+         {{keys::chosen_item(keys::boot_slot), 2}, {keys::gear_colour(keys::boot_slot), -5}},
+         "near_foot"},
+        {"helmet past its pictures",
+         {{keys::chosen_item(keys::helmet_slot), 99}, {keys::gear_colour(keys::helmet_slot), 2}},
+         "helmet"},
+        {"melee weapon below its pictures", {{keys::melee_weapon, -1}, {keys::melee_weapon_colour, 5}}, "weapon"},
+        {"melee weapon past its colours", {{keys::melee_weapon, 4}, {keys::melee_weapon_colour, 400}}, "weapon"},
+        {"shield past its pictures",
+         {{keys::chosen_item(keys::shield_slot), 9}, {keys::gear_colour(keys::shield_slot), 3}},
+         "shield"},
+        {"back weapon past its colours",
+         {{keys::secondary_weapon, 10}, {keys::secondary_weapon_colour, 400}},
+         "back_arm"},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        custom_head& head = preview();
+        head.ONSTRT();
+        const Rig::Slot before = slot(bad.slot);
+        for (const auto& [key, value] : bad.keys) save().set(key, value);
+        save().set(keys::gear_colour(keys::pants_slot), 3);
+        save().set(keys::gear_colour(keys::cape_slot), 4);
+        head.ONSTRT();
+        EXPECT_EQ(slot(bad.slot).sprite, before.sprite);
+        EXPECT_EQ(slot(bad.slot).material, before.material);
+        EXPECT_EQ(slot(bad.slot).shown, before.shown);
+        EXPECT_EQ(slot("far_thigh").material, head.pants.materials[3]);
+        EXPECT_TRUE(cape().object().active());
+        EXPECT_EQ(cape().material, head.CAPEMATERIAL[4]);
+        for (const auto& [key, value] : bad.keys) save().set(key, 0);
+    }
+    // The item's good half alone would have changed its place: the table tests something.
     custom_head& head = preview();
-    head.ONSTRT();
-    const Sprite torso = slot("torso").sprite;
-    save().set(keys::chosen_item(keys::armor_slot), 99);
     save().set(keys::gear_colour(keys::armor_slot), 2);
-    save().set(keys::gear_colour(keys::boot_slot), -5);
-    save().set(keys::gear_colour(keys::pants_slot), 3);
-    save().set(keys::gear_colour(keys::cape_slot), 4);
-    save().set(keys::melee_weapon_colour, 400);
-    save().set(keys::secondary_weapon, 10);
+    save().set(keys::melee_weapon, 4);
     head.ONSTRT();
-    EXPECT_EQ(slot("torso").sprite, torso);
     EXPECT_EQ(slot("torso").material, head.armor.materials[2]);
-    EXPECT_EQ(slot("near_foot").material, Material{});
-    EXPECT_EQ(slot("far_thigh").material, head.pants.materials[3]);
-    EXPECT_EQ(slot("weapon").sprite, picture("heroes/fighter/weapons/sword"));
-    EXPECT_EQ(slot("weapon").material, Material{});
-    EXPECT_EQ(slot("back_arm").sprite, picture("arms/back/pistol"));
-    EXPECT_TRUE(cape().object().active());
-    EXPECT_EQ(cape().material, head.CAPEMATERIAL[4]);
-    EXPECT_EQ(head.read[std::size_t(LookNumber::armor)], 99);
+    EXPECT_EQ(slot("weapon").sprite, picture("heroes/fighter/weapons/axe"));
+    EXPECT_EQ(head.read[std::size_t(LookNumber::weapon)], 4);
 }
 
 // "none" empties a place; a picture that the art does not hold leaves it as it was.
