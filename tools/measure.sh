@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Takes the figures of docs/performance.md from a release build. Needs an X display, such as xvfb-run gives.
-# Usage: tools/measure.sh [launch] [window] [story] [fighter] [reloads] [waves] [bench]    (all, if none is named)
+# Takes the figures of docs/performance.md from a release build, or from the programs in the folder PROGRAMS (with
+# content and baked beside them, as in the build), to set two builds side by side. Needs an X display, such as xvfb-run
+# gives.
+# Usage: tools/measure.sh [launch] [window] [story] [fighter] [pages] [reloads] [waves] [bench]    (all, if none is named)
 set -euo pipefail
 
 root=$(dirname "$(readlink -f "$0")")/..
-programs=$root/build/release
+programs=${PROGRAMS:-$root/build/release}
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
@@ -84,6 +86,21 @@ fighter() {
     } | "$programs/playtest" --window -
 }
 
+# The fighter's shops and skill screen, each opened by touch from the menu's More and Fighter panels, all five once and
+# then all five again. The menu is loaded after the launch, as the first scene hands over to it in the game, so that the
+# atlas has its full size. A line's slowest frame is the one that opens the page.
+pages() {
+    local tile turn
+    {
+        printf '%s\n' launch 'load menu' 'wait 1' 'cost menu' 'tap More' 'wait 0.5' 'tap Fighter' 'wait 0.5' 'cost panels'
+        for turn in first again; do
+            for tile in Gear:gear_page Face:face_page Weapons:weapon_page Guns:gun_page FighterSkills:fighter_skills_page; do
+                printf '%s\n' "tap ${tile%:*}" "cost ${tile#*:}, $turn" 'wait 0.5' 'tap Back' 'wait 0.3' 'cost back'
+            done
+        done
+    } | "$programs/playtest" --window - | grep _page
+}
+
 reloads() {
     for count in {1..100}; do
         printf '%s\n' 'load w1' 'wait 0.1'
@@ -105,7 +122,7 @@ bench() {
     "$programs/bench" 2>/dev/null
 }
 
-(($#)) || set -- launch window story fighter reloads waves bench
+(($#)) || set -- launch window story fighter pages reloads waves bench
 for step; do
     echo "== $step, at a load of $(cut -d' ' -f1 /proc/loadavg) on $(nproc) cores"
     "$step" | grep -v '^autoplay:'

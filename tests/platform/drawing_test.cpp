@@ -1,6 +1,9 @@
+#include <tuple>
+
 #include "platform/clock/random.hpp"
 #include "platform/drawing/atlas.hpp"
 #include "platform/drawing/batch.hpp"
+#include "platform/drawing/bitmap.hpp"
 #include "platform/drawing/camera.hpp"
 #include "platform/drawing/particle_emitter.hpp"
 #include "platform/drawing/sprite_renderer.hpp"
@@ -80,6 +83,27 @@ TEST_F(DrawingTest, WhatAnOpaquePageHidesIsDroppedAndCallsStayFew) {
         batch.sprite(Sprite(frame), {});
     }
     EXPECT_LT(batch.finish().size(), 30U);
+}
+
+// Runs of one colour and runs of many cross from row to row; the frame repeats the edges, corners included.
+TEST(BitmapTest, UnpackingIntoAFrameGivesWhatFramingTheUnpackedImageGives) {
+    Bitmap image(5, 3);
+    for (int i = 0; i < 15; ++i) {
+        const auto shade = std::uint8_t(i < 3 || i > 11 ? 9 : 20 * i);  // 9 from the start and to the end
+        image.pixels[std::size_t(i)] = {shade, std::uint8_t(255 - shade), 0, 255};
+    }
+    image.at(4, 0) = image.at(0, 1) = image.at(1, 1) = {1, 2, 3, 4};  // a run over the end of the first row
+    const std::string packed = pack_bitmap(image);
+
+    for (const auto& [margin, width, height] : {std::tuple{0, 5, 3}, {1, 7, 5}, {2, 10, 8}}) {
+        const auto unpacked = unpack_framed(packed, 5, 3, margin, width, height);
+        ASSERT_TRUE(unpacked);
+        EXPECT_EQ(unpacked->pixels, framed(image, margin, width, height).pixels) << margin;
+    }
+    EXPECT_EQ(unpack_bitmap(packed)->pixels, image.pixels);
+    EXPECT_FALSE(unpack_framed(packed, 3, 5, 1, 7, 7));  // not the size that the picture's index says
+    EXPECT_FALSE(unpack_framed(packed, 5, 3, 2, 6, 6));  // no room
+    EXPECT_FALSE(unpack_framed(packed.substr(0, packed.size() - 1), 5, 3, 1, 7, 5));
 }
 
 TEST_F(DrawingTest, TheAtlasTakesAPictureInOnceAndMakesRoomWhenItIsFull) {

@@ -178,6 +178,32 @@ test_big_row:
     EXPECT_EQ(cells[1]->count, 1);
 }
 
+// A name is looked for below the object, then below each object above it in turn, nearest first.
+TEST_F(SceneTest, ANameFindsTheNearestObjectOfThatName) {
+    stage(R"(
+- name: Far
+  Probe: {label: far}
+  children: [{name: Cell, Probe: {label: far cell}}]
+- name: Near
+  children:
+    - name: Deep
+      Probe: {label: deep}
+      children:
+        - {name: Asker, Probe: {other: Deep, others: {all: Cell}}}
+        - {name: Lister, Probe: {others: [Cell, Far/Cell, Deep]}}
+    - {name: Cell, Probe: {label: near cell}}
+    - {name: Side, children: [{name: Cell, Probe: {label: side cell}}]})");
+
+    const auto labels = [](const std::vector<Ref<Probe>>& probes) {
+        std::vector<std::string> found;
+        for (const auto& probe : probes) found.push_back(probe->label);
+        return found;
+    };
+    EXPECT_EQ(get<Probe>("Asker").other->label, "deep");
+    EXPECT_THAT(labels(get<Probe>("Asker").others), ElementsAre("near cell", "side cell"));
+    EXPECT_THAT(labels(get<Probe>("Lister").others), ElementsAre("near cell", "far cell", "deep"));
+}
+
 TEST_F(SceneTest, WiredActionsRunInOrder) {
     stage(R"(
 - {name: A, Probe: {on_start: [B:Probe.count = 5, [B:Probe.add 2, Probe.add 1], show B]}}

@@ -1,5 +1,10 @@
 #include "platform/content/content.hpp"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
+
 #include <fmt/core.h>
 
 #include "platform/content/expander.hpp"
@@ -19,6 +24,40 @@ std::string spelled_out(const Node& node) {
     return "{" + text + "}";
 }
 
+// A file read on a thread of its own, or the fault that reading it met.
+struct Parsed {
+    Node node;
+    std::exception_ptr fault;
+
+    const Node& get() const {
+        if (fault) std::rethrow_exception(fault);
+        return node;
+    }
+};
+
+// Reading them is most of the time that the content takes to start, and each file is read on its own: a few threads
+// read them side by side.
+std::vector<Parsed> parse_files(const std::vector<std::string>& paths) {
+    constexpr unsigned most_threads = 4;
+    std::vector<Parsed> parsed(paths.size());
+    std::atomic<std::size_t> next = 0;
+    const auto read = [&] {
+        for (std::size_t i; (i = next++) < paths.size();) {
+            try {
+                parsed[i].node = Node::parse_file(paths[i]);
+            } catch (...) {
+                parsed[i].fault = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers(std::clamp(std::thread::hardware_concurrency(), 1U, most_threads) - 1);
+        for (std::jthread& helper : helpers) helper = std::jthread(read);
+        read();
+    }  // each helper has finished its file
+    return parsed;
+}
+
 }  // namespace
 
 const Blueprint& Template::blueprint() const {
@@ -35,9 +74,8 @@ Content::Content(const Registry& registry, std::string directory)
         if (!resolve_scene(name.text())) name.fail_unknown("scene", scene_names_);
         aliases_[alias.text()] = name.text();
     }
-    for (const std::string& path : files_below(directory_ + "/templates", ".yaml")) {
-        add_templates(Node::parse_file(path));
-    }
+    // In the order of the paths, faults too, as if they had been read one by one.
+    for (const Parsed& file : parse_files(files_below(directory_ + "/templates", ".yaml"))) add_templates(file.get());
 }
 
 void Content::add_templates(const Node& templates) {

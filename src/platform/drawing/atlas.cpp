@@ -27,7 +27,7 @@ int held_height(const Source& source) {
 
 Bitmap held_image(const Source& source) {
     const int step = 1 << source.halvings;
-    Bitmap image = framed(source.texture->image(), step, held_width(source) * step, held_height(source) * step);
+    Bitmap image = source.texture->framed_image(step, held_width(source) * step, held_height(source) * step);
     for (int i = 0; i < source.halvings; ++i) image = halved(image);
     return image;
 }

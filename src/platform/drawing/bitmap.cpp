@@ -79,18 +79,51 @@ std::string pack_bitmap(const Bitmap& image) {
 std::optional<Bitmap> unpack_bitmap(std::string_view bytes) {
     int width = 0;
     int height = 0;
-    if (!take(bytes, &width) || !take(bytes, &height)) return std::nullopt;
-    if (std::min(width, height) < 1 || std::max(width, height) > largest_side) return std::nullopt;
+    std::string_view header = bytes;
+    if (!take(header, &width) || !take(header, &height)) return std::nullopt;
+    return unpack_framed(bytes, width, height, 0, width, height);
+}
 
-    Bitmap image(width, height);
-    for (std::size_t done = 0; done < image.pixels.size();) {
+std::optional<Bitmap> unpack_framed(std::string_view bytes, int width, int height, int margin, int framed_width,
+                                    int framed_height) {
+    int stored_width = 0;
+    int stored_height = 0;
+    if (!take(bytes, &stored_width) || !take(bytes, &stored_height)) return std::nullopt;
+    if (stored_width != width || stored_height != height) return std::nullopt;
+    if (std::min(width, height) < 1 || std::max(width, height) > largest_side) return std::nullopt;
+    if (margin < 0 || framed_width < margin + width || framed_height < margin + height) return std::nullopt;
+
+    Bitmap image(framed_width, framed_height);
+    const std::size_t total = std::size_t(width) * std::size_t(height);
+    for (std::size_t done = 0; done < total;) {
         int count = 0;
         if (!take(bytes, &count) || count == 0) return std::nullopt;
         const auto length = std::size_t(std::abs(std::int64_t(count)));
-        Pixel* first = &image.pixels[done];
-        if (length > image.pixels.size() - done || !take(bytes, first, count < 0 ? 1 : length)) return std::nullopt;
-        if (count < 0) std::fill_n(first + 1, length - 1, *first);
-        done += length;
+        Pixel repeated{};
+        if (length > total - done || (count < 0 && !take(bytes, &repeated))) return std::nullopt;
+        // A block may run on from one row to the next.
+        for (const std::size_t end = done + length; done < end;) {
+            const auto x = int(done % std::size_t(width));
+            const auto y = int(done / std::size_t(width));
+            const std::size_t part = std::min(end - done, std::size_t(width - x));
+            Pixel* first = &image.at(margin + x, margin + y);
+            if (count < 0) {
+                std::fill_n(first, part, repeated);
+            } else if (!take(bytes, first, part)) {
+                return std::nullopt;
+            }
+            done += part;
+        }
+    }
+
+    for (int y = margin; y < margin + height; ++y) {
+        Pixel* row = &image.at(0, y);
+        std::fill_n(row, margin, row[margin]);
+        std::fill(row + margin + width, row + framed_width, row[margin + width - 1]);
+    }
+    for (int y = 0; y < framed_height; ++y) {
+        const int from = std::clamp(y, margin, margin + height - 1);
+        if (from != y) std::copy_n(&image.at(0, from), framed_width, &image.at(0, y));
     }
     return image;
 }

@@ -38,5 +38,9 @@ Bitmap halved(const Bitmap& image);
 std::string pack_bitmap(const Bitmap& image);
 // Nothing for damaged bytes.
 std::optional<Bitmap> unpack_bitmap(std::string_view bytes);
+// The same as `framed` makes it of the image that the bytes hold, which must be `width` by `height`; but written once,
+// into the larger image straight away.
+std::optional<Bitmap> unpack_framed(std::string_view bytes, int width, int height, int margin, int framed_width,
+                                    int framed_height);
 
 }  // namespace razmgah

@@ -78,6 +78,19 @@ Gpu::Gpu()
     gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl_.Enable(GL_DEPTH_TEST);
     gl_.DepthFunc(GL_LEQUAL);
+    warm_up();
+}
+
+// A software driver turns a program into machine code for the state in use at its first draw, which takes longer than
+// a whole frame. Drawing nothing with each program now, while the game is still reading its content, spares the first
+// frame that wait.
+void Gpu::warm_up() const {
+    const std::array<Vertex, 3> nothing{};
+    gl_.BufferData(GL_ARRAY_BUFFER, sizeof(nothing), nothing.data(), GL_STREAM_DRAW);
+    for (const GLuint program : {smooth_program_, textured_program_}) {
+        gl_.UseProgram(program);
+        gl_.DrawArrays(GL_TRIANGLES, 0, GLsizei(nothing.size()));
+    }
 }
 
 Gpu::~Gpu() {

@@ -20,6 +20,7 @@ public:
 
 private:
     GLuint link(const char* fragment_source) const;
+    void warm_up() const;
     void allocate(Atlas::Size size);
     void upload(const Bitmap& image, int x, int y) const;
 

@@ -45,14 +45,18 @@ void Texture::clear() {
 }
 
 Bitmap Texture::image() const {
-    if (!baked()) return image_;
+    return baked() ? framed_image(0, width(), height()) : image_;
+}
+
+Bitmap Texture::framed_image(int margin, int framed_width, int framed_height) const {
+    if (!baked()) return framed(image_, margin, framed_width, framed_height);
     std::string bytes(std::size_t(stored_.bitmap_bytes), '\0');
     if (read_part(file_, std::size_t(stored_.offset) + patch_bytes(), bytes.data(), bytes.size())) {
-        auto image = unpack_bitmap(bytes);
-        if (image && image->width == width() && image->height == height()) return std::move(*image);
+        auto image = unpack_framed(bytes, width(), height(), margin, framed_width, framed_height);
+        if (image) return std::move(*image);
     }
     log_warning("{} is missing or damaged; build again", file_);
-    return {width(), height()};
+    return {framed_width, framed_height};
 }
 
 std::span<const Patch> Texture::patches() {

@@ -27,6 +27,8 @@ public:
     bool baked() const { return !file_.empty(); }
     // A baked picture is read anew each time, and is transparent if its file is damaged.
     Bitmap image() const;
+    // The image as `framed` gives it.
+    Bitmap framed_image(int margin, int framed_width, int framed_height) const;
     // An image in memory is one patch.
     std::span<const Patch> patches();
     bool opaque();

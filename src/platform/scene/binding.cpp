@@ -1,6 +1,7 @@
 #include "platform/scene/binding.hpp"
 
 #include <span>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -18,11 +19,23 @@ SceneObject* above(SceneObject& object) {
     return object.parent() ? object.parent() : &root;
 }
 
+// Each scope leaves out the one below it, which has been searched already: a scene of many objects would otherwise be
+// searched as many times as the path from the object to the top is long.
 SceneObject* nearest(SceneObject& from, std::string_view name) {
-    for (SceneObject* scope = &from; scope; scope = above(*scope)) {
-        if (SceneObject* found = scope->find_below(name)) return found;
+    const SceneObject* searched = nullptr;
+    for (SceneObject* scope = &from; scope; searched = std::exchange(scope, above(*scope))) {
+        if (SceneObject* found = scope->find_below(name, searched)) return found;
     }
     return nullptr;
+}
+
+// The scope and everything below it, but for the branch of `searched`, one of its children.
+template <class Visitor>
+void visit_beside(SceneObject& scope, const SceneObject* searched, const Visitor& visitor) {
+    visitor(scope);
+    for (const auto& child : scope.children()) {
+        if (child.get() != searched) child->visit(visitor);
+    }
 }
 
 [[noreturn]] void fail_no_object(const Node& path, std::string_view name, SceneObject& scope) {
@@ -64,8 +77,9 @@ std::vector<SceneObject*> Binding::find_list(const Node& list) const {
     list.allow_keys({"all"});
     const Node& path = list.required("all");
     const auto steps = split(path.text(), '/');
-    for (SceneObject* scope = &object; scope && found.empty(); scope = above(*scope)) {
-        scope->visit([&](SceneObject& each) {
+    const SceneObject* searched = nullptr;
+    for (SceneObject* scope = &object; scope && found.empty(); searched = std::exchange(scope, above(*scope))) {
+        visit_beside(*scope, searched, [&](SceneObject& each) {
             if (each.name() == steps[0]) found.push_back(&descend(each, std::span(steps).subspan(1), path));
         });
     }

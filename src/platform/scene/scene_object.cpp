@@ -93,11 +93,12 @@ std::unique_ptr<SceneObject> SceneObject::leave_parent() {
     return self;
 }
 
-SceneObject* SceneObject::find_below(std::string_view name) const {
+SceneObject* SceneObject::find_below(std::string_view name, const SceneObject* searched) const {
     for (const auto& child : children_) {
         if (child->name_ == name) return child.get();
     }
     for (const auto& child : children_) {
+        if (child.get() == searched) continue;
         if (SceneObject* found = child->find_below(name)) return found;
     }
     return nullptr;

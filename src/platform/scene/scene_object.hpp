@@ -62,8 +62,9 @@ public:
     // Keeps the object where it is in the world. No parent means the top level.
     void set_parent(SceneObject* parent);
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
-    // The object of that name below this one, active or not; children come before grandchildren.
-    SceneObject* find_below(std::string_view name) const;
+    // The object of that name below this one, active or not; children come before grandchildren. A child already
+    // searched through, below which it is known not to be, can be left out.
+    SceneObject* find_below(std::string_view name, const SceneObject* searched = nullptr) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
