@@ -13,64 +13,32 @@ struct Effect {
     std::string_view icon, title, tag, text;
 };
 
-constexpr Effect light{"", "ضربه‌ی سبک {1}", "+{0}",
-                       "ضربه‌ی سبک {1} {0} آسیب بیشتر می‌زند."};
-constexpr Effect heavy{"ui/hud/heavy", "ضربه‌ی سنگین {1}", "+{0}",
-                       "ضربه‌ی سنگین {1} {0} آسیب بیشتر می‌زند."};
-constexpr Effect both{"ui/hud/heavy", "{1} کوبنده", "+{0}",
-                      "ضربه‌های سبک و سنگین {1} هر یک {0} آسیب بیشتر می‌زنند."};
-constexpr Effect light_pace{"ui/icons/energy", "{1} چابک", "",
-                            "ضربه‌ی سبک {1} تندتر فرود می‌آید و دورتر می‌رسد."};
-constexpr Effect heavy_pace{
-    "ui/icons/energy", "{1} تیزچرخ", "",
-    "ضربه‌ی سنگین {1} تندتر فرود می‌آید و دورتر می‌رسد."};
-constexpr Effect heavy_sooner{"ui/icons/energy", "{1} شتابان", "",
-                              "ضربه‌ی سنگین {1} تندتر فرود می‌آید."};
+// The pages' texts stay whole on their lines, so that each reads as one sentence.
+// clang-format off
+constexpr Effect light{"", "ضربه‌ی سبک {1}", "+{0}", "ضربه‌ی سبک {1} {0} آسیب بیشتر می‌زند."};
+constexpr Effect heavy{"ui/hud/heavy", "ضربه‌ی سنگین {1}", "+{0}", "ضربه‌ی سنگین {1} {0} آسیب بیشتر می‌زند."};
+constexpr Effect both{"ui/hud/heavy", "{1} کوبنده", "+{0}", "ضربه‌های سبک و سنگین {1} هر یک {0} آسیب بیشتر می‌زنند."};
+constexpr Effect light_pace{"ui/icons/energy", "{1} چابک", "", "ضربه‌ی سبک {1} تندتر فرود می‌آید و دورتر می‌رسد."};
+constexpr Effect heavy_pace{"ui/icons/energy", "{1} تیزچرخ", "", "ضربه‌ی سنگین {1} تندتر فرود می‌آید و دورتر می‌رسد."};
+constexpr Effect heavy_sooner{"ui/icons/energy", "{1} شتابان", "", "ضربه‌ی سنگین {1} تندتر فرود می‌آید."};
 constexpr Effect reach{"ui/hud/spear", "{1} بلندبازو", "", "ضربه‌های {1} کمی دورتر می‌رسند."};
-constexpr Effect extra_shot{"ui/hud/magic_sword", "رگبار جادو", "+1",
-                            "هر شمشیر جادو یک تیر بیشتر روانه می‌کند."};
-constexpr Effect missile{
-    "ui/hud/explosive", "پرتابه‌ی سوزان", "+3",
-    "پرتابه‌ای که پهلوان روانه می‌کند، در ترکیدن 3 آسیب بیشتر "
-    "می‌زند."};
+constexpr Effect extra_shot{"ui/hud/magic_sword", "رگبار جادو", "+1", "هر شمشیر جادو یک تیر بیشتر روانه می‌کند."};
+constexpr Effect missile{"ui/hud/explosive", "پرتابه‌ی سوزان", "+3", "پرتابه‌ای که پهلوان روانه می‌کند، در ترکیدن 3 آسیب بیشتر می‌زند."};
 constexpr Effect bar{"", "{1}: {2}", "", "در نوارهای {1}، «{2}» یک پله بلندتر می‌شود."};
-constexpr Effect special{"", "شلیک ویژه‌ی {1}", "",
-                         "در نبرد دکمه‌ی شلیک ویژه‌ی {1} پدیدار می‌شود."};
-constexpr Effect staff_heal{
-    "ui/hud/heal", "جان‌داروی جادو", "+5",
-    "هر جان‌دارو 5 جان بیشتر می‌دهد، و نوار «توان» چوب‌دستی یک پله "
-    "بلندتر "
-    "می‌شود."};
-constexpr Effect rage_guard{"ui/hud/rage", "زره خشم", "",
-                            "تا خشم برپاست، زخم دام‌ها بر تنت نمی‌نشیند؛ انفجار اما همچنان کارگر "
-                            "است."};
-constexpr Effect club_dash{
-    "ui/hud/dash_right", "جاخالی {1}", "",
-    "در باشگاه نبرد، دکمه‌ی جاخالی {1} با حلقه‌اش پدیدار می‌شود."};
-constexpr Effect kick{"ui/hud/kick", "لگد", "",
-                      "در باشگاه نبرد، دکمه‌ی لگد پدیدار می‌شود."};
-constexpr Effect speed{"ui/icons/boot", "تندپایی", "+5",
-                       "سرعت دویدن پهلوان 5 بیشتر می‌شود."};
+constexpr Effect special{"", "شلیک ویژه‌ی {1}", "", "در نبرد دکمه‌ی شلیک ویژه‌ی {1} پدیدار می‌شود."};
+constexpr Effect staff_heal{"ui/hud/heal", "جان‌داروی جادو", "+5", "هر جان‌دارو 5 جان بیشتر می‌دهد، و نوار «توان» چوب‌دستی یک پله بلندتر می‌شود."};
+constexpr Effect rage_guard{"ui/hud/rage", "زره خشم", "", "تا خشم برپاست، زخم دام‌ها بر تنت نمی‌نشیند؛ انفجار اما همچنان کارگر است."};
+constexpr Effect club_dash{"ui/hud/dash_right", "جاخالی {1}", "", "در باشگاه نبرد، دکمه‌ی جاخالی {1} با حلقه‌اش پدیدار می‌شود."};
+constexpr Effect kick{"ui/hud/kick", "لگد", "", "در باشگاه نبرد، دکمه‌ی لگد پدیدار می‌شود."};
+constexpr Effect speed{"ui/icons/boot", "تندپایی", "+5", "سرعت دویدن پهلوان 5 بیشتر می‌شود."};
 constexpr Effect health{"ui/icons/heart", "سخت‌جانی", "+5", "جان پهلوان 5 بیشتر می‌شود."};
-constexpr Effect strength{
-    "ui/hud/climb_up", "بازوی ورزیده", "",
-    "در بالا رفتن و در کشیدن و هل دادن، تندتر پیش می‌روی."};
-constexpr Effect shield{
-    "ui/icons/shield", "سپر استوار", "",
-    "سپرت پیش از شکستن، بسته به گونه‌اش، 16 تا 24 آسیب بیشتر تاب "
-    "می‌آورد."};
-constexpr Effect step{
-    "cards/roster/step", "گام", "",
-    "خودش نیرویی نمی‌دهد و راه مهارت‌های پس از خود را می‌گشاید."};
-constexpr Effect last_step{"cards/roster/step", "گام پایانی", "",
-                           "خودش نیرویی نمی‌دهد؛ با آن و دو مهارت پایانی دیگر، این درخت "
-                           "کامل "
-                           "می‌شود."};
-constexpr Effect end_of_road{
-    "cards/roster/step", "پایان راه", "",
-    "خودش نیرویی نمی‌دهد و نشان آن است که این راه را تا پایان "
-    "رفته‌ای."};
+constexpr Effect strength{"ui/hud/climb_up", "بازوی ورزیده", "", "در بالا رفتن و در کشیدن و هل دادن، تندتر پیش می‌روی."};
+constexpr Effect shield{"ui/icons/shield", "سپر استوار", "", "سپرت پیش از شکستن، بسته به گونه‌اش، 16 تا 24 آسیب بیشتر تاب می‌آورد."};
+constexpr Effect step{"cards/roster/step", "گام", "", "خودش نیرویی نمی‌دهد و راه مهارت‌های پس از خود را می‌گشاید."};
+constexpr Effect last_step{"cards/roster/step", "گام پایانی", "", "خودش نیرویی نمی‌دهد؛ با آن و دو مهارت پایانی دیگر، این درخت کامل می‌شود."};
+constexpr Effect end_of_road{"cards/roster/step", "پایان راه", "", "خودش نیرویی نمی‌دهد و نشان آن است که این راه را تا پایان رفته‌ای."};
 constexpr Effect unopened{"ui/icons/lock", "راه ناگشوده", "", "این راه هنوز به روی پهلوان گشوده نشده است."};
+// clang-format on
 
 struct Weapon {
     std::string_view name, icon;
