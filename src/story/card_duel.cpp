@@ -80,13 +80,7 @@ void cardManager::update() {
         a = intro_cards + 1;
         end_intro();
     }
-    // Two turns that score in the same frame can carry a score past three, so the end is at three or more.
-    if (!decided_ && (Pscore >= winning_score || Ascore >= winning_score)) {
-        decided_ = true;
-        endpanel.activate();
-        (Pscore >= winning_score ? endpanelwin : endpanellose).activate();
-        playpanel.deactivate();
-    }
+    settle();
     for (const auto& place : {plscore, plscore1}) show_number(place.get(), Pscore);
     for (const auto& place : {aiscore, aiscore1}) show_number(place.get(), Ascore);
     for (std::size_t i = 0; i < intro_faces.size(); ++i) show_number(intro_faces[i].get(), cards[i]);
@@ -94,6 +88,16 @@ void cardManager::update() {
         show_number(first_turn_faces[card].get(), cards[card]);
         for (const auto& faces : turn_faces) show_number(faces[card].get(), cards[card]);
     }
+}
+
+void cardManager::settle() {
+    // Two turns that score in the same frame can carry a score past three, so the end is at three or more; the side
+    // that got there first keeps the duel.
+    if (decided_ || (Pscore < winning_score && Ascore < winning_score)) return;
+    decided_ = true;
+    endpanel.activate();
+    (Pscore >= winning_score ? endpanelwin : endpanellose).activate();
+    playpanel.deactivate();
 }
 
 void cardManager::keep_cards_apart() {
@@ -123,6 +127,7 @@ TimedRoutine cardManager::score_later(bool player_wins) {
         ++Ascore;
         AIpoint.activate();
     }
+    settle();
 }
 
 TimedRoutine cardManager::end_intro() {

@@ -51,6 +51,7 @@ public:
 
 private:
     void keep_cards_apart();
+    void settle();
     TimedRoutine score_later(bool player_wins);
     TimedRoutine end_intro();
     void trigger(const Ref<Animator>& animator, const std::string& name) const;

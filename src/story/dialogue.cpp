@@ -207,6 +207,7 @@ void dialogue_lines::describe(Schema<dialogue_lines>& schema) {
     schema.fields("answer{}_label", &dialogue_lines::answer_labels, 1);
     schema.field("card_button", &dialogue_lines::card_button);
     schema.field("card_label", &dialogue_lines::card_label);
+    schema.field("continue_button", &dialogue_lines::continue_button);
     schema.field("conversation", &dialogue_lines::conversation);
     schema.field("on_minigame", &dialogue_lines::on_minigame);
     schema.field("on_close", &dialogue_lines::on_close);
@@ -278,6 +279,7 @@ void dialogue_lines::show(const Step* step) {
     }
     card_button.set_active(!step->card.empty());
     show_text(card_label.get(), step->card);
+    continue_button.set_active(step->answers.empty() && step->card.empty());
     step->on_show.fire();
 }
 

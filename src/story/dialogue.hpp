@@ -111,6 +111,7 @@ public:
     std::array<Ref<Text>, 3> answer_labels;
     Ref<SceneObject> card_button;
     Ref<Text> card_label;
+    Ref<SceneObject> continue_button;  // shown where a step offers neither answers nor the duel: it plays "end"
     Ref<dialogsystem> conversation;
     WiredEvent on_minigame;  // "minigame", the duel's trigger
     WiredEvent on_close;
