@@ -1,4 +1,4 @@
-// What the story remembers of the player's choices, and the screens that read it: the last choice of a part, its
+// What the story remembers of the player's choices, and the screens that read it: the last choice at a fork, its
 // consequences, the reactions of the people met, and the endings.
 #pragma once
 
@@ -7,7 +7,7 @@
 
 namespace razmgah {
 
-// The choice screen of parts 2 to 4. Its extreme choices stay covered until the moral score reaches 120 or -120.
+// The choice screen of forks 2 to 4. Its extreme choices stay covered until the moral score reaches 120 or -120.
 class finalchoice : public Component {
 public:
     static void describe(Schema<finalchoice>& schema);
@@ -32,18 +32,18 @@ private:
     void choose(int fork, std::string_view way) const;
 };
 
-// Shows what came of the choices of parts 2 to 4.
+// Shows what came of the choices at forks 2 to 4.
 class finalchoiceresult : public Component {
 public:
     static void describe(Schema<finalchoiceresult>& schema);
 
-    void update() override;  // part 2
+    void update() override;  // fork 2
     void PART3();
     void PART4();
 
-    Ref<SceneObject> good, def, bad;  // part 2
-    Ref<SceneObject> good1, bad1;     // part 4
-    Ref<SceneObject> good2, bad2;     // part 3
+    Ref<SceneObject> good, def, bad;  // fork 2
+    Ref<SceneObject> good1, bad1;     // fork 4
+    Ref<SceneObject> good2, bad2;     // fork 3
 };
 
 // The reactions of the story's people to what was chosen before, fired when the scene starts.

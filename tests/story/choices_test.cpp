@@ -35,7 +35,7 @@ TEST_F(Choices, TheExtremeChoicesOpenAtAScoreOfOneHundredAndTwenty) {
     }
 }
 
-TEST_F(Choices, AChoiceButtonWritesItsPart) {
+TEST_F(Choices, AChoiceButtonWritesItsFork) {
     stage("[{finalchoice: {}}]");
     auto& choice = the<finalchoice>();
     choice.Finaldef();
@@ -48,7 +48,7 @@ TEST_F(Choices, AChoiceButtonWritesItsPart) {
     EXPECT_EQ(save().get(keys::story_path(2)), "G");
 }
 
-TEST_F(Choices, TheDefaultWayHasAConsequenceOfItsOwnOnlyInPartTwo) {
+TEST_F(Choices, TheDefaultWayHasAConsequenceOfItsOwnOnlyAtTheSecondFork) {
     constexpr const char* screen = R"(
 - {name: Good}
 - {name: Def}
