@@ -15,7 +15,7 @@ namespace {
 class CardDuel : public Stage {
 protected:
     cardManager& open_duel() {
-        stage("[{use: card_duel, active: true}]");
+        stage("[{use: card_table, active: true}]");
         return the<cardManager>();
     }
     // The player's cards 1 to 5 and the opponent's for turns 1 to 5.

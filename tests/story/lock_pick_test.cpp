@@ -11,7 +11,7 @@ namespace {
 class LockPick : public Stage {
 protected:
     lockpickmanager& open_lock() {
-        stage("[{use: lock_pick, active: true, with: {on_open: show Opened}}, {name: Opened, active: false}]");
+        stage("[{use: lock_panel, active: true, with: {on_open: show Opened}}, {name: Opened, active: false}]");
         auto& lock = the<lockpickmanager>();
         // Still, so that each test sets the heights it wants.
         lock.step.fill(0);
