@@ -12,6 +12,7 @@
 #include "roster/components.hpp"
 #include "shell/components.hpp"
 #include "shell/online/components.hpp"
+#include "story/components.hpp"
 #include "survival/components.hpp"
 #include "weapon_shop/components.hpp"
 #include "weapon_shop/gun_components.hpp"
@@ -27,6 +28,7 @@ Registry game_registry() {
     register_heroes(registry);
     register_fighter(registry);
     register_gear(registry);
+    register_story(registry);
     register_weapon_shop(registry);
     register_gun_shop(registry);
     register_camp(registry);
