@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "club/components.hpp"
 #include "enemies/components.hpp"
 #include "fighter/components.hpp"
 #include "gear/components.hpp"
@@ -25,6 +26,7 @@ Registry game_registry() {
     register_heroes(registry);
     register_fighter(registry);
     register_gear(registry);
+    register_club(registry);
     register_weapon_shop(registry);
     register_gun_shop(registry);
     register_enemies(registry);

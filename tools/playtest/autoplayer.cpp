@@ -5,6 +5,7 @@
 #include "enemies/enemy.hpp"
 #include "enemies/props.hpp"
 #include "fighter/hold_moves.hpp"
+#include "fighter/player_combat.hpp"
 #include "fighter/player_movement.hpp"
 #include "heroes/buttons.hpp"
 #include "heroes/cooldowns.hpp"
@@ -193,9 +194,9 @@ void Autoplayer::play() {
     free_itself();
 }
 
-// The fighter makes its way without fighting, and past the guards without being seen.
+// The fighter makes its way past the guards without being seen, and fights only what comes at it.
 void Autoplayer::walk_the_level(bool grounded) {
-    if ((grounded && sneak()) || use_hold_moves()) {
+    if ((grounded && (fighter_fights() || sneak())) || use_hold_moves()) {
         last_feet_ = feet();
         moved_at_ = now();
         return;
@@ -206,6 +207,31 @@ void Autoplayer::walk_the_level(bool grounded) {
         travel();
     }
     free_itself();
+}
+
+// The fighter goes at the nearest enemy on its own floor within sight, and swings at it once it faces it from within
+// reach, raising its shield while the enemy winds up a blow, and kicking now and then if it can.
+bool Autoplayer::fighter_fights() {
+    SceneObject* foe = nullptr;
+    float nearest = sight;
+    for (SceneObject* enemy : engine_.scene().find_all_tagged(tags::enemy)) {
+        const Vec2 offset = enemy->world_position() - feet();
+        if (std::abs(offset.y) > same_floor || std::abs(offset.x) >= nearest) continue;
+        nearest = std::abs(offset.x);
+        foe = enemy;
+    }
+    if (!foe) return false;
+    landing_.reset();
+    const float way = side(foe->world_position().x - feet().x);
+    const bool facing = facing_of(figure()) == way;
+    if (nearest > reach() || !facing) {
+        direction_ = way;
+        return true;
+    }
+    if (is_winding_up(*foe) && press(carries<shield>)) return true;
+    if (engine_.clock().frame() % 5 == 0 && tap_input(inputs::kick)) return true;
+    tap_input(engine_.clock().frame() % 3 == 0 ? inputs::heavy_attack : inputs::light_attack);
+    return true;
 }
 
 // Where a ladder, a crawlway or a crate shows its hold buttons, holding them is the way on: up a ladder rather than
@@ -484,6 +510,10 @@ Legs Autoplayer::legs() const {
 
 // From the hero's middle to the near side of what a swing can hit.
 float Autoplayer::reach() const {
+    if (const auto* swing = fighter_ ? fighter_->object().get<playercombat>() : nullptr; swing && swing->attackpoint) {
+        const float radius = swing->attackrange * length(swing->attackpoint->world_transform().x_axis);
+        return std::abs(swing->attackpoint->world_position().x - feet().x) + radius;
+    }
     const auto* combat = hero_ ? hero_->object().get<Hero_Combat>() : nullptr;
     if (!combat || !combat->attackpoint) return 1;
     return std::abs(combat->attackpoint->world_position().x - feet().x) + combat->attackrange - 0.1F;
