@@ -32,7 +32,7 @@ public:
             run_frame();
         }
         // Long enough for the opponent to cross the pit and the blows to begin.
-        for (int frame = 0; frame < 300; ++frame) run_frame();
+        for (int frame = 0; frame < 600; ++frame) run_frame();
     }
 
     void run_frame() {

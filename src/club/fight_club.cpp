@@ -74,6 +74,12 @@ void fightclub_manager::update() {
 
 void fightclub_manager::waveloader() {
     if (count <= opponents) {
+        // The beaten are carried out of the ring before the next comes in.
+        std::vector<SceneObject*> beaten;
+        for (const enemy_fightclub* each : scene().find_all<enemy_fightclub>()) {
+            if (!each->alive()) beaten.push_back(&each->object());
+        }
+        for (SceneObject* body : beaten) body->destroy();
         const Vec2 place = (spawnlocation ? *spawnlocation : object()).world_position();
         scene().spawn(entry(opponent_list, count - 1), place);
         return;
