@@ -72,6 +72,10 @@ void fightclub_manager::update() {
     show_number(wavecounter.get(), count);
 }
 
+void fightclub_manager::on_destroy() {
+    if (!over_) settle_stake();
+}
+
 void fightclub_manager::waveloader() {
     if (count <= opponents) {
         // The beaten are carried out of the ring before the next comes in.

@@ -25,6 +25,8 @@ public:
 
     void start() override;
     void update() override;
+    // A club left before its end, through the pause, is forfeit.
+    void on_destroy() override;
 
     // Brings on the next opponent, or pays the win after the last.
     void waveloader();

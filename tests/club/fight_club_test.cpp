@@ -77,13 +77,14 @@ TEST_F(StakeScreen, AStakeIsTakenOnlyWhenThePurseHoldsItAndOnlyOnce) {
 
 class FightClub : public Stage {
 protected:
+    // The stake is written once the club is in, since leaving the last one gave up what stood.
     void enter(std::string_view stake, int coins = 0) {
         save().set(keys::coin, coins);
-        save().set(keys::fight_club_stake, stake);
         save().set(keys::carries_sword, true);
         save().set(keys::fighter_health, 100.0F);
         save().set(keys::fighter_speed, 100.0F);
         load("fightclub");
+        save().set(keys::fight_club_stake, stake);
         run(0.6);
     }
     fightclub_manager& club() const { return the<fightclub_manager>(); }
@@ -169,6 +170,15 @@ TEST_F(FightClub, AFallCountsOneLossUsesUpTheStakeAndLeavesNothingToWin) {
     EXPECT_EQ(save().get(keys::club_fights_won), 0);
     EXPECT_EQ(coins(), 5);
     EXPECT_FALSE(object("Won").active());
+}
+
+// Walking out in the middle of the five is giving up: the stake does not buy a second try.
+TEST_F(FightClub, AClubLeftBeforeItsEndUsesUpTheStake) {
+    enter("small", 5);
+    beat_opponent();
+    load("camp");
+    EXPECT_EQ(save().get(keys::fight_club_stake), "");
+    EXPECT_EQ(coins(), 5);
 }
 
 TEST_F(FightClub, OnlyADeathAtTheClubsWeightAdvancesTheClub) {
