@@ -1,6 +1,7 @@
 #include "app/game.hpp"
 
 #include "camp/components.hpp"
+#include "club/components.hpp"
 #include "enemies/components.hpp"
 #include "fighter/components.hpp"
 #include "gear/components.hpp"
@@ -29,6 +30,7 @@ Registry game_registry() {
     register_fighter(registry);
     register_gear(registry);
     register_story(registry);
+    register_club(registry);
     register_weapon_shop(registry);
     register_gun_shop(registry);
     register_camp(registry);

@@ -90,10 +90,13 @@ void Enemytrap::describe(Schema<Enemytrap>& schema) {
 }
 
 void Enemytrap::start() {
-    own_enemy_ = object().get<EnemyBase>();
+    // A melee enemy's own, or a club opponent's, which has no kind.
+    on_body_ = object().get<Rigidbody>() != nullptr;
     if (const auto* enemy = object().get_in_parents<EnemyBase>()) {
         enx = enemy->object().scale.x;
         type = enemy->entype;
+    } else if (on_body_) {
+        enx = object().scale.x;
     }
     attackdamage += perk_blow_damage(save().get(keys::perk), type);
 }
@@ -101,7 +104,7 @@ void Enemytrap::start() {
 void Enemytrap::update() {
     pl = scene().find_tagged(tags::player);
     if (pl && (pl->get<Hero_Movement>() || pl->get<playermovement>())) plx = pl->scale.x;
-    if (own_enemy_) en = object().scale.x;
+    if (on_body_) en = object().scale.x;
     bloodui = scene().find_tagged(tags::blood_overlay);
 }
 

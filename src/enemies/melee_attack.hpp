@@ -58,7 +58,7 @@ private:
     void recoil();
     TimedRoutine LateCall();
 
-    Ref<EnemyBase> own_enemy_;
+    bool on_body_ = false;  // on the object that turns, rather than on a hit box of its own
 };
 
 // A trigger that starts one of three attacks each time the player enters it.

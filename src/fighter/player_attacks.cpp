@@ -2,6 +2,7 @@
 // volley, the wide reach, rage, and the clips that change every few seconds.
 #include <algorithm>
 
+#include "club/fight_club.hpp"
 #include "enemies/melee_enemy.hpp"
 #include "enemies/props.hpp"
 #include "enemies/ranged_enemy.hpp"
@@ -192,6 +193,7 @@ void playercombat::Attack() {
     const auto guards = within_reach(attackpoint, radius, enshieldlayers);
     const auto air = within_reach(attackpoint, radius, havalayers);
     strike_enemies(melee, &EnemyBase::takedamageEN);
+    strike_enemies(melee, &enemy_fightclub::takedamageEN);
     strike_enemies(ranged, &ENEMYARROWMAN::takedamageAR);
     for (enemyobject* prop : props) {
         replay(enobsnd == "t" ? hitmetal : hit);
@@ -228,6 +230,12 @@ void playercombat::KickAttack() {
     };
     for (EnemyBase* enemy : melee) kick(*enemy, kickhit);
     for (ENEMYARROWMAN* enemy : ranged) kick(*enemy, hit);
+    for (enemy_fightclub* opponent : each_victim_within<enemy_fightclub>(attackpoint, radius, enemylayers)) {
+        if (auto* meter = rage.component<RAGECOUNTER>()) meter->AddOnDamageDone();
+        replay(kickhit);
+        opponent->TAKEAKICK(kickdamage);
+        hit_stop();
+    }
     // A prop takes the damage of the last swing, not the kick's.
     for (enemyobject* prop : props) {
         play(hitmetal.get());

@@ -38,6 +38,7 @@ inline constexpr Tag pause_canvas = "uicanvas";
 inline constexpr Tag point_counter = "star";
 inline constexpr Tag hud_canvas = "Base";
 inline constexpr Tag health_bar = "healthbar";
+inline constexpr Tag opponent_health_bar = "healthbaren";  // the fight club's, shared by its opponents
 inline constexpr Tag health_text = "hptxt";
 inline constexpr Tag blood_overlay = "bloodui";
 inline constexpr Tag rage_meter = "rage";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "club/fight_club.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/fittings.hpp"
 #include "heroes/hero_combat.hpp"
@@ -12,6 +13,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "shell/keys/profile.hpp"
 #include "shell/keys/run.hpp"
@@ -171,6 +173,7 @@ void WAVEONDEATH::describe(Schema<WAVEONDEATH>& schema) {
     schema.field("classes", &WAVEONDEATH::classes);
     schema.field("number", &WAVEONDEATH::number);
     schema.field("wavemng", &WAVEONDEATH::wavemng);
+    schema.operation("fightclub", &WAVEONDEATH::fightclub);
 }
 
 void WAVEONDEATH::update() {
@@ -180,6 +183,17 @@ void WAVEONDEATH::update() {
     if (!enemy || !weighs || enemy->alive()) return;
     if (manager) manager->credit(number);
     if (auto* wave = object().get_in_parents<destroywave>()) wave->credit(number);
+    remove();
+}
+
+void WAVEONDEATH::fightclub() {
+    constexpr int opponent_weight = 10;
+    const auto* opponent = object().get<enemy_fightclub>();
+    if (number != opponent_weight || !opponent) return;
+    const float left = opponent->healthbar ? opponent->healthbar->fill_amount : opponent->health;
+    if (left > 0) return;
+    wavemng = scene().find_tagged(tags::waves);
+    if (auto* club = wavemng.component<fightclub_manager>()) club->addtowaves10();
     remove();
 }
 

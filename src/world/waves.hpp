@@ -97,6 +97,9 @@ public:
 
     void update() override;
 
+    // In the fight club, from the opponent's death: at weight 10, tells the club that this opponent is beaten.
+    void fightclub();
+
     std::string classes;  // "base" for a melee enemy, "arrow" for a ranged one
     int number = 0;       // its weight
     Ref<SceneObject> wavemng;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "club/fight_club.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/props.hpp"
 #include "fighter/hold_moves.hpp"
@@ -83,6 +84,12 @@ HoldMoveKind hold_move_of(const SceneObject& object) {
 bool is_winding_up(const SceneObject& foe) {
     const auto* animator = foe.get<Animator>();
     return animator && animator->state.starts_with("Attack");
+}
+
+// The club's opponents, who are no foes of the levels: those the fighter meets as the hero does, by their routes.
+bool is_living_opponent(const SceneObject& enemy) {
+    const auto* opponent = enemy.get_in_children<enemy_fightclub>();
+    return opponent && opponent->alive();
 }
 
 }  // namespace
@@ -196,7 +203,7 @@ void Autoplayer::play() {
 
 // The fighter makes its way past the guards without being seen, and fights what comes at it with its melee weapon.
 void Autoplayer::walk_the_level(bool grounded) {
-    if ((grounded && sneak()) || use_hold_moves()) {
+    if ((grounded && (fighter_fights() || sneak())) || use_hold_moves()) {
         last_feet_ = feet();
         moved_at_ = now();
         return;
@@ -211,6 +218,33 @@ void Autoplayer::walk_the_level(bool grounded) {
         travel();
     }
     free_itself();
+}
+
+// The fighter goes at the nearest opponent of the fight club on its own floor within sight, and swings at it once it
+// faces it from within reach, raising its shield while the opponent winds up a blow, and kicking now and then if it
+// can.
+bool Autoplayer::fighter_fights() {
+    SceneObject* foe = nullptr;
+    float nearest = sight;
+    for (SceneObject* enemy : engine_.scene().find_all_tagged(tags::enemy)) {
+        if (!is_living_opponent(*enemy)) continue;
+        const Vec2 offset = enemy->world_position() - feet();
+        if (std::abs(offset.y) > same_floor || std::abs(offset.x) >= nearest) continue;
+        nearest = std::abs(offset.x);
+        foe = enemy;
+    }
+    if (!foe) return false;
+    landing_.reset();
+    const float way = side(foe->world_position().x - feet().x);
+    const bool facing = facing_of(figure()) == way;
+    if (nearest > reach() || !facing) {
+        direction_ = way;
+        return true;
+    }
+    if (is_winding_up(*foe) && press(carries<shield>)) return true;
+    if (engine_.clock().frame() % 5 == 0 && tap_input(inputs::kick)) return true;
+    tap_input(engine_.clock().frame() % 3 == 0 ? inputs::heavy_attack : inputs::light_attack);
+    return true;
 }
 
 // Where a ladder, a crawlway or a crate shows its hold buttons, holding them is the way on: up a ladder rather than
@@ -493,12 +527,13 @@ Legs Autoplayer::legs() const {
 
 // From the hero's middle to the near side of what a swing can hit.
 float Autoplayer::reach() const {
-    const auto from = [this](const auto* combat) {
-        if (!combat || !combat->attackpoint) return 1.0F;
-        return std::abs(combat->attackpoint->world_position().x - feet().x) + combat->attackrange - 0.1F;
-    };
-    if (fighter_) return from(fighter_->object().get<playercombat>());
-    return from(hero_ ? hero_->object().get<Hero_Combat>() : nullptr);
+    if (const auto* swing = fighter_ ? fighter_->object().get<playercombat>() : nullptr; swing && swing->attackpoint) {
+        const float radius = swing->attackrange * length(swing->attackpoint->world_transform().x_axis);
+        return std::abs(swing->attackpoint->world_position().x - feet().x) + radius;
+    }
+    const auto* combat = hero_ ? hero_->object().get<Hero_Combat>() : nullptr;
+    if (!combat || !combat->attackpoint) return 1;
+    return std::abs(combat->attackpoint->world_position().x - feet().x) + combat->attackrange - 0.1F;
 }
 
 Vec2 Autoplayer::feet() const {

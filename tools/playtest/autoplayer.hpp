@@ -60,6 +60,7 @@ private:
     bool can_push(const SceneObject* load, float way) const;
     void step_off_ladder();
     bool sneak();
+    bool fighter_fights();
 
     // The player's body, whichever kind it is.
     Rigidbody* body() const;
