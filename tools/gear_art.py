@@ -302,14 +302,15 @@ def shield_back(row):
 # ---------------------------------------------------------------------------------------------------------------
 # Face. The hair, beards, brows and the front eye's iris take a tint, which multiplies the picture, so they are drawn
 # pale (a cream a little warmer than white, ink outlines, shades of ink): a tint then shows as its own colour, and
-# untinted they are fair. The first of each list is the fighter's own and stays dark, as its portrait shows it; the
-# hair and beard lists start with the plain sheet's, the brows and eyes with BROW_DARK and IRIS_DARK below.
+# untinted they are fair. The first of each list is the fighter's own, drawn pale like the rest; the fighter's figure
+# starts with tints that make it as dark as its portrait (fighter_figure in looks.yaml: OWN_HAIR over HAIR_PALE, and
+# IRIS_DARK over IRIS_PALE).
 #
 # Hair: 0 to 11. top, back. A top keeps to the crown, which every helmet's shell covers: from the brow round to the
 # nape, no higher than 53 above the head's joint nor wider than 20 behind and 25 in front of it. What hangs below the
 # helmet's rim (a tail, a braid, a bun at the nape) may show under it.
 HAIR_PALE = "#EEE6D8"
-BROW_DARK = "#2E1E1C"  # the plain sheet's hair colour
+OWN_HAIR = "#2E1E1C"  # the plain sheet's hair colour
 IRIS_DARK = "#4A2A1A"
 IRIS_PALE = "#D8D2C8"
 HAIRS = [
@@ -362,9 +363,9 @@ def hair(row):
     return parts
 
 
-# Beards: 1 to 13 (0 is bare). chin shape, moustache
+# Beards: 0 to 13. chin shape, moustache. 0 is the plain sheet's beard, with the mouth showing through it.
 BEARDS = [
-    ("stubble", "thin"), ("full", "thick"), ("short", "none"), ("goatee", "curled"), ("long", "thick"),
+    ("full", "mouth"), ("stubble", "thin"), ("full", "thick"), ("short", "none"), ("goatee", "curled"), ("long", "thick"),
     ("none", "curled"), ("forked", "thick"), ("chinstrap", "none"), ("spade", "thin"), ("goatee", "none"),
     ("bushy", "thick"), ("mutton", "thick"), ("braid", "none"),
 ]
@@ -405,7 +406,9 @@ def beard(row):
         for y in (3, 8, 13):
             parts.append(f'<ellipse cx="8" cy="{y}" rx="3.2" ry="3" fill="{c}" stroke-width="1.2"/>')
         parts.append(piece("M5,15.5 H11 V18 H5Z", "#F2B632", 1.1))
-    if tache == "thin":
+    if tache == "mouth":
+        parts.append(line("M8,-7 Q12,-5 15,-7.5", INK, 1.5, 0.6))
+    elif tache == "thin":
         parts.append(line("M8,-7 Q12,-5 15,-7.5", INK, 2.7))
         parts.append(line("M8,-7 Q12,-5 15,-7.5", c, 1.3))
     elif tache == "thick":
@@ -426,14 +429,12 @@ BROWS = [
 ]
 
 
-def brow(row, colour=HAIR_PALE):
+def brow(row):
     inner, outer, width, tail = row
     d = (f"M-4,{-26 - outer} Q2,{-29 - outer} 9,{-25.5 + inner} M14.5,{-25.5 + inner} Q18,{-28 - outer} "
          f"{22 + tail},{-27.5 - outer + tail}")
-    if colour == BROW_DARK:
-        return [line(d, colour, width), line(d, INK, max(width - 2.2, 0.6), 0.35)]
     # A pale brow keeps an ink edge, so that it shows untinted and under a light tint.
-    return [line(d, INK, width + 0.4), line(d, colour, max(width - 1.2, 0.8))]
+    return [line(d, INK, width + 0.4), line(d, HAIR_PALE, max(width - 1.2, 0.8))]
 
 
 # Ears: 0 to 2. size, point, earring
@@ -504,10 +505,10 @@ FRONT_EYE = (2.75, -20, 5.75)
 BACK_EYE = (18, -20.5, 3.5)
 
 
-def eye_front(row, iris_colour=IRIS_PALE):
+def eye_front(row):
     # Only the front eye takes a tint: its picture is the iris and the lids, and the white under it is drawn with
     # the back eye, which keeps its own colours.
-    return eye_iris(*FRONT_EYE, row, iris_colour)
+    return eye_iris(*FRONT_EYE, row, IRIS_PALE)
 
 
 def eye_back(row):
@@ -738,11 +739,11 @@ def boot_toe(row):
 def sheets():
     face = []
     face += [group(f"hair_{i}", hair(r), FACE) for i, r in enumerate(HAIRS)]
-    face += [group(f"beard_{i + 1}", beard(r), FACE) for i, r in enumerate(BEARDS)]
-    face += [group(f"brow_{i}", brow(r, BROW_DARK if i == 0 else HAIR_PALE), FACE) for i, r in enumerate(BROWS)]
+    face += [group(f"beard_{i}", beard(r), FACE) for i, r in enumerate(BEARDS)]
+    face += [group(f"brow_{i}", brow(r), FACE) for i, r in enumerate(BROWS)]
     face += [group(f"ear_{i}", ear(r), FACE) for i, r in enumerate(EARS)]
     face += [group(f"nose_{i}", nose(r), FACE) for i, r in enumerate(NOSES)]
-    face += [group(f"eye_front_{i}", eye_front(r, IRIS_DARK if i == 0 else IRIS_PALE), FACE) for i, r in enumerate(EYES)]
+    face += [group(f"eye_front_{i}", eye_front(r), FACE) for i, r in enumerate(EYES)]
     face += [group(f"eye_back_{i}", eye_back(r), FACE) for i, r in enumerate(EYES)]
     yield "face", "The fighter's hair, beards, brows, ears, noses and eyes, placed on the head bone.", face
 

@@ -5,7 +5,8 @@ head portrait of each skin for the player's profile.
 A skin is the fighter's own rig in a fixed look record, so it needs no art of its own. Its portrait is put together
 from the same pieces the rig wears (the plain head, the face shop's parts, the helmet and the collar of the armour),
 in the rig's slot order, each recoloured as the rig recolours it: a dye as its material does it, a hair, beard, brow or
-eye colour as its tint does it. Run it from the project root after changing a table or the gear art:
+eye colour as its tint does it, and with no colour chosen as the figure's starting tint does it. Run it from the
+project root after changing a table, the gear art or those tints:
 
     python3 tools/skin_art.py
 
@@ -102,8 +103,8 @@ def look_record(row):
     """The row as the look record's keys, leaving out what a save that never wrote them holds."""
     values = dict(zip(COLUMNS, row))
     dye, dye2 = values.pop("dye"), values.pop("dye2")
-    # The beard and the brows take the hair's colour; the front eye, drawn pale for its tint, is brown. The fighter's
-    # own eye (0) is dark already.
+    # The beard and the brows take the hair's colour; the front eye is brown, but for the fighter's own eye (0),
+    # which keeps the figure's starting tint.
     values.update(rish_cl=values["hair_cl"], abro_cl=values["hair_cl"], eye_cl=EYE_TINT if values["eye"] else "")
     values.update(helmet_cl=dye, armor_cl=dye, glove_cl=dye, shield_cl=dye, pant_cl=dye2, boot_cl=dye2)
     return {key: value for key, value in values.items() if value not in (0, "")}
@@ -155,16 +156,15 @@ def dyed(material):
     return change
 
 
-def tinted(name):
-    if name not in TINTS:
-        return lambda colour: colour
-    tint = [v / 255 for v in TINTS[name]]
+def tinted(name, starting):
+    """What a slot's tint does: a colour name's, or else the tint the figure starts with."""
+    tint = [v / 255 for v in TINTS[name]] if name in TINTS else channels(starting)
     return lambda colour: as_hex([c * t for c, t in zip(channels(colour), tint)])
 
 
 # ---------------------------------------------------------------------------------------------------------------
 
-def portrait(art, lists, materials, row, name):
+def portrait(art, lists, materials, starting, row, name):
     look = dict(zip(COLUMNS, row))
 
     def material(list_name, index):
@@ -180,7 +180,9 @@ def portrait(art, lists, materials, row, name):
 
     armour_dye = material("ARMORMATERIAL", look["dye"])
     helmet_dye = material("helmetmaterial", look["dye"])
-    hair_tint = tinted(look["hair_cl"])
+    def face_tint(slot, colour_name):
+        return tinted(colour_name, starting.get(slot, "#FFFFFF"))
+
     body = [
         # the collar and the shoulders, where the head bone's torso is
         put(lists["ARMORUPPERARML_SPRITE"][look["armor"]], armour_dye, 'transform="translate(16 8) rotate(-14)"'),
@@ -190,11 +192,11 @@ def portrait(art, lists, materials, row, name):
         put("heroes/fighter/plain/head"),
         put(lists["goshmaterial"][look["gosh"]]),
         put(lists["eyeBmaterial"][look["eye"]]),
-        put(lists["eyeFmaterial"][look["eye"]], tinted(EYE_TINT if look["eye"] else "")),
+        put(lists["eyeFmaterial"][look["eye"]], face_tint("eye_front", EYE_TINT if look["eye"] else "")),
         put(lists["nosematerial"][look["nose"]]),
-        put(lists["abromaterial"][look["abro"]], hair_tint),
-        put(lists["rishmaterial"][look["rish"]], hair_tint),
-        put(lists["hairmaterial"][look["hair"]], hair_tint),
+        put(lists["abromaterial"][look["abro"]], face_tint("brow", look["hair_cl"])),
+        put(lists["rishmaterial"][look["rish"]], face_tint("beard", look["hair_cl"])),
+        put(lists["hairmaterial"][look["hair"]], face_tint("hair", look["hair_cl"])),
         put(lists["helmetSprite"][look["helmet"]], helmet_dye),
         put(lists["ARMORUPPERARMR_SPRITE"][look["armor"]], armour_dye, 'transform="translate(-18 8) rotate(14)"'),
     ]
@@ -249,10 +251,12 @@ def main():
         sys.exit("run from the project root")
     assert len(SKINS) == len(FIGURES) == 35 and all(len(row) == len(COLUMNS) for row in SKINS + QUEST_GIVERS)
     assert len(set(SKINS)) == len(SKINS), "two skins share a look"
-    lists = yaml.safe_load(open(LOOKS, encoding="utf-8"))["fighter_look"]["custom_head"]
+    looks = yaml.safe_load(open(LOOKS, encoding="utf-8"))
+    lists = looks["fighter_look"]["custom_head"]
+    starting = looks["fighter_figure"]["Rig"]["tints"]
     materials = yaml.safe_load(open(MATERIALS, encoding="utf-8"))
     art = Art()
-    write_sheet([portrait(art, lists, materials, row, f"skin_{i}") for i, row in enumerate(SKINS)])
+    write_sheet([portrait(art, lists, materials, starting, row, f"skin_{i}") for i, row in enumerate(SKINS)])
     write_templates()
 
 

@@ -220,26 +220,37 @@ TEST_F(Looks, ABlankPictureEmptiesItsPlaceAndAMissingOneIsSkipped) {
     EXPECT_EQ(slot("hair").sprite, picture("heroes/fighter/weapons/axe"));
 }
 
-TEST_F(Looks, OnlyTheTenNamedColoursTintTheFace) {
+// The face's places keep the tints their figure starts with until a colour is chosen: one of the ten names, compared
+// exactly, replaces it, and any other text leaves what the place has, the starting tint or an earlier pass's.
+TEST_F(Looks, OnlyTheTenNamedColoursReplaceTheStartingTint) {
+    custom_head& head = preview();
+    const Color hair_start = rig->tints.find("hair")->second, eye_start = rig->tints.find("eye_front")->second;
+    ASSERT_NE(hair_start, Color{});
     struct Case {
         std::string hair, eye;
         Color hair_tint, front_eye_tint;
     };
-    const Color untouched;
     const Case cases[] = {
+        {"", "", hair_start, eye_start},
+        {"Red", "gold", hair_start, eye_start},
         {"red", "green", Color::bytes(106, 0, 6), Color::bytes(60, 142, 78)},
-        {"Red", "", untouched, untouched},
-        {"peach", "gold", Color::bytes(230, 150, 125), untouched},
+        {"peach", "Green", Color::bytes(230, 150, 125), Color::bytes(60, 142, 78)},
+        {"", "black", Color::bytes(230, 150, 125), Color::bytes(19, 19, 19)},
     };
     for (const Case& colours : cases) {
-        SCOPED_TRACE(colours.hair);
+        SCOPED_TRACE(colours.hair + "/" + colours.eye);
         save().set(keys::face_colour(keys::hair_part), colours.hair);
         save().set(keys::face_colour(keys::eye_part), colours.eye);
-        preview();
+        head.ONSTRT();
         EXPECT_EQ(slot("hair").tint, colours.hair_tint);
         EXPECT_EQ(slot("eye_front").tint, colours.front_eye_tint);
-        EXPECT_EQ(slot("eye_back").tint, untouched);
+        EXPECT_EQ(slot("eye_back").tint, Color{});
     }
+    // A fresh figure starts again from its own tints, whatever the save holds that is not a colour.
+    save().set(keys::face_colour(keys::hair_part), "gold");
+    preview();
+    EXPECT_EQ(slot("hair").tint, hair_start);
+    EXPECT_EQ(slot("beard").tint, rig->tints.find("beard")->second);
 }
 
 TEST_F(Looks, HairAboveElevenLeavesBothHairPlacesButNotTheTint) {
@@ -319,7 +330,7 @@ TEST_F(Looks, ALookSetInTheSceneIsWornWhateverTheSaveHolds) {
     EXPECT_EQ(slot("hair").tint, Color::bytes(224, 224, 224));
     EXPECT_EQ(slot("torso").sprite, picture("heroes/fighter/armour/torso_3"));
     EXPECT_EQ(slot("torso").material, head.armor.materials[2]);
-    EXPECT_EQ(slot("beard").sprite, picture("heroes/fighter/plain/beard"));
+    EXPECT_EQ(slot("beard").sprite, picture("heroes/fighter/face/beard_0"));
     EXPECT_FALSE(cape().object().active());
 
     preview("look: {cape_cl: 8}");

@@ -23,7 +23,7 @@ protected:
         registry.add<Bell>("Bell");
         engine.animations().add_file(Node::parse(R"(
 skeletons:
-  test_stick: {bones: {arm: {}, tip: {parent: arm, at: [0, 10]}}, slots: {}}
+  test_stick: {bones: {arm: {}, tip: {parent: arm, at: [0, 10]}}, slots: {arm: {}, tip: {}}}
 skeleton: test_stick
 clips:
   test_rest: {length: 1, loop: true, poses: {0: {arm: 0}}}
@@ -101,6 +101,22 @@ TEST_F(AnimationTest, ALoopMovesItsObjectAndRepeatsItsEventsUntilRestarted) {
     object("Lift").deactivate();
     object("Lift").activate();
     EXPECT_EQ(object("Lift").position, (Vec2{5, 0}));
+}
+
+// A rig's slots start in the tints it is given and white otherwise; another skin put on later keeps the tints the
+// scene has given them since. A tint for a slot the skeleton lacks is a fault in the content.
+TEST_F(AnimationTest, ARigsSlotsStartInItsTintsAndAnotherSkinKeepsWhatTheyHaveSince) {
+    stage(R"(- {name: Figure, Rig: {skeleton: test_stick, tints: {tip: "#336699"}}})");
+    Rig& rig = the<Rig>();
+    EXPECT_EQ(rig.slot("tip")->tint, Color::bytes(0x33, 0x66, 0x99));
+    EXPECT_EQ(rig.slot("arm")->tint, Color{});
+    rig.slot("arm")->tint = Color::bytes(10, 20, 30);
+    rig.wear(rig.skin);
+    EXPECT_EQ(rig.slot("arm")->tint, Color::bytes(10, 20, 30));
+    EXPECT_EQ(rig.slot("tip")->tint, Color::bytes(0x33, 0x66, 0x99));
+
+    stage(R"(- {name: Figure, Rig: {skeleton: test_stick, tints: {tips: "#336699"}}})");
+    EXPECT_THAT([this] { the<Rig>().slot("tip"); }, ThrowsMessage<ContentError>(HasSubstr("\"tips\"")));
 }
 
 TEST_F(AnimationTest, FaultyAnimationsAreFoundAtLoad) {

@@ -29,6 +29,7 @@ void Rig::describe(Schema<Rig>& schema) {
     schema.field("skeleton", &Rig::skeleton);
     schema.field("skin", &Rig::skin);
     schema.field("color", &Rig::color);
+    schema.field("tints", &Rig::tints);
     schema.field("material", &Rig::material);
     schema.field("flash", &Rig::flash);
     schema.field("order", &Rig::order);
@@ -43,9 +44,25 @@ std::vector<Rig::Slot>& Rig::slots() {
 void Rig::wear(const Skin& new_skin) {
     skin = new_skin;
     if (!skeleton) return;
+    const std::size_t dressed = slots_.size();
+    if (dressed == 0) check_tints();
     slots_.resize(skeleton->slots.size());
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         slots_[i].sprite = engine().art().find(skin.sheet + "/" + skeleton->slots[i].piece);
+    }
+    // A slot takes its starting tint once; a later skin keeps whatever tint the scene has given it since.
+    for (std::size_t i = dressed; i < slots_.size(); ++i) {
+        const auto starting = tints.find(skeleton->slots[i].name);
+        slots_[i].tint = starting != tints.end() ? starting->second : Color{};
+    }
+}
+
+void Rig::check_tints() const {
+    for (const auto& [name, tint] : tints) {
+        if (std::ranges::none_of(skeleton->slots, [&](const Skeleton::Slot& slot) { return slot.name == name; })) {
+            throw ContentError("the rig \"" + object().name() + "\" tints the slot \"" + name +
+                               "\", which the skeleton \"" + skeleton->name + "\" lacks");
+        }
     }
 }
 

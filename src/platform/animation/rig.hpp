@@ -50,12 +50,14 @@ public:
 
     const Skeleton* skeleton = nullptr;
     Skin skin;
-    Color color;        // tints the whole figure
-    Material material;  // for the slots that have none of their own
+    Color color;           // tints the whole figure
+    NameMap<Color> tints;  // what some slots are tinted when first dressed, by slot name; the rest start white
+    Material material;     // for the slots that have none of their own
     float flash = 0;
 
 private:
     std::vector<Slot>& slots();
+    void check_tints() const;
     void work_out_pose();
 
     std::vector<Slot> slots_;

@@ -74,6 +74,13 @@ void read(const Node& node, std::vector<T>& values, const Binding& binding) {
     for (const Node& item : node.items()) read(item, values.emplace_back(), binding);
 }
 
+// A map from names to values.
+template <class T>
+void read(const Node& node, NameMap<T>& values, const Binding& binding) {
+    values.clear();
+    for (const Node::Entry& entry : node.entries()) read(entry.value, values[entry.key.text()], binding);
+}
+
 template <class T, std::size_t count>
 void read(const Node& node, std::array<T, count>& values, const Binding& binding) {
     std::vector<T> list;
