@@ -107,6 +107,7 @@ void newmode_mng::describe(Schema<newmode_mng>& schema) {
     schema.field("Bossclone", &newmode_mng::Bossclone);
     schema.field("a", &newmode_mng::a);
     schema.field("kept", &newmode_mng::kept);
+    schema.field("rear", &newmode_mng::rear);
     schema.operation("Create_Env", &newmode_mng::Create_Env);
     schema.operation("ending", &newmode_mng::ending);
     schema.operation("ResetALL", &newmode_mng::ResetALL);
@@ -171,10 +172,16 @@ SceneObject* newmode_mng::build_at_marker(Template piece) {
 void newmode_mng::keep_recent(SceneObject* made) {
     if (!made) return;
     made_.emplace_back(made);
+    bool dropped = false;
     while (kept > 0 && made_.size() > std::size_t(kept)) {
         if (SceneObject* old = made_.front().get()) old->destroy();
         made_.pop_front();
+        dropped = true;
     }
+    SceneObject* oldest = made_.front().get();
+    if (!dropped || !rear || !oldest) return;
+    if (SceneObject* wall = rear_.get()) wall->destroy();
+    rear_ = scene().spawn(rear, oldest->world_position());
 }
 
 void newmode_mng::ending() {

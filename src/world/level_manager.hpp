@@ -54,8 +54,9 @@ public:
     std::vector<Ref<SceneObject>> clone;  // the chunk last made from each template
     std::array<Template, 3> Bossroom;     // mid-boss, shop and boss, end
     std::array<Ref<SceneObject>, 3> Bossclone;
-    int a = 0;     // which template the last chunk came from
-    int kept = 0;  // pieces kept behind the newest, counting it: older ones are destroyed; 0 keeps them all
+    int a = 0;      // which template the last chunk came from
+    int kept = 0;   // pieces kept behind the newest, counting it: older ones are destroyed; 0 keeps them all
+    Template rear;  // put where the oldest piece kept begins, so that the road behind ends there and not in the void
     Ref<SceneObject> ui_travel, ui_ahangar, ui_ahangar_talk, ui_doduk, ui_assassin, ui_poetry;
 
 private:
@@ -65,6 +66,7 @@ private:
     void keep_recent(SceneObject* made);
 
     std::deque<Ref<SceneObject>> made_;  // the pieces built, oldest first
+    Ref<SceneObject> rear_;              // the wall at the near end of the oldest of them
 };
 
 // The trigger near the end of a chunk, which asks for the next one.

@@ -22,18 +22,26 @@ piece:
 mid_room: {use: piece}
 shop_room: {use: piece}
 end_room: {use: piece}
+rear_wall: {name: RearWall}
 )");
     }
 
     newmode_mng& stage_endless_run() {
         stage(R"(
-- newmode_mng: {midboss: 1, shopandendboss: 3, ENVs: [piece], Bossroom: [mid_room, shop_room, end_room]}
+- newmode_mng: {midboss: 1, shopandendboss: 3, ENVs: [piece], Bossroom: [mid_room, shop_room, end_room], rear: rear_wall}
 - {name: Player, tag: Player, layer: hero, Rigidbody: {gravity_scale: 0}, BoxCollider: {}}
 - use: piece
 )");
         return the<newmode_mng>();
     }
     SceneObject& marker() const { return *scene().find_tagged(tags::chunk_marker); }
+    std::vector<SceneObject*> walls() {
+        std::vector<SceneObject*> found;
+        scene().root().visit([&](SceneObject& object) {
+            if (object.name() == "RearWall") found.push_back(&object);
+        });
+        return found;
+    }
 };
 
 TEST_F(LevelManager, BossRoomsWaitForTheirPoints) {
@@ -72,6 +80,27 @@ TEST_F(LevelManager, ALongRunKeepsOnlyItsNewestPieces) {
     run_frames(1);
     for (std::size_t build = 0; build < made.size(); ++build) EXPECT_EQ(bool(made[build]), build >= 3) << build;
     EXPECT_EQ(scene().find_all_tagged(tags::chunk_marker).size(), 1U);
+}
+
+// Where the older pieces were taken away, a wall closes the road at the start of the oldest piece kept: one wall,
+// moved on as the run goes on.
+TEST_F(LevelManager, TheRoadBehindEndsAtAWall) {
+    newmode_mng& endless = stage_endless_run();
+    endless.kept = 2;
+    std::vector<Ref<SceneObject>> made;
+    for (int build = 0; build < 2; ++build) {
+        endless.Create_Env();
+        made.emplace_back(marker().parent());
+    }
+    run_frames(1);
+    EXPECT_EQ(walls().size(), 0U);
+    for (int build = 0; build < 2; ++build) {
+        endless.Create_Env();
+        made.emplace_back(marker().parent());
+    }
+    run_frames(1);
+    ASSERT_EQ(walls().size(), 1U);
+    EXPECT_EQ(walls().front()->world_position().x, made[2]->world_position().x);
 }
 
 TEST_F(LevelManager, AStarAddsItsPointsOnceAndPulsesTheCounter) {
