@@ -86,8 +86,8 @@ bool HordeManager::can_use(const Potion& potion) const {
     return false;
 }
 
+// A refusal leaves what a purchase showed before it.
 void HordeManager::refuse() {
-    succes.deactivate();
     error.activate();
 }
 

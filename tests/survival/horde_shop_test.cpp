@@ -78,6 +78,16 @@ TEST_F(HordeShop, ChargesThePriceOnceAndRefusesAShortPurseWithoutTouchingAnythin
     }
 }
 
+// A refusal after a sale shows its notice beside the sale's, which it leaves as it was.
+TEST_F(HordeShop, ARefusalLeavesTheSalesNoticeAlone) {
+    save().set(keys::coin, 30);
+    buy("HEALSMALL");
+    buy("HEALSMALL");
+    EXPECT_EQ(save().get(keys::coin), 5);
+    EXPECT_TRUE(shown("Error"));
+    EXPECT_TRUE(shown("Success"));
+}
+
 TEST_F(HordeShop, HealsRaiseBothHealthsAndOutlastASpeedPotion) {
     save().set(keys::coin, 200);
     const float maximum = fighter().starthealth;
