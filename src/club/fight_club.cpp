@@ -44,6 +44,7 @@ void fightclub_manager::describe(Schema<fightclub_manager>& schema) {
     schema.field("kick", &fightclub_manager::kick);
     schema.field("blackscreen", &fightclub_manager::blackscreen);
     schema.field("thishappend", &fightclub_manager::thishappend);
+    schema.field("newcomer", &fightclub_manager::newcomer);
     schema.field("endevent", &fightclub_manager::endevent);
     schema.field("endloseevent", &fightclub_manager::endloseevent);
     schema.field("wavecounter", &fightclub_manager::wavecounter);
@@ -78,14 +79,13 @@ void fightclub_manager::on_destroy() {
 
 void fightclub_manager::waveloader() {
     if (count <= opponents) {
-        // The beaten are carried out of the ring before the next comes in.
-        std::vector<SceneObject*> beaten;
-        for (const enemy_fightclub* each : scene().find_all<enemy_fightclub>()) {
-            if (!each->alive()) beaten.push_back(&each->object());
-        }
-        for (SceneObject* body : beaten) body->destroy();
+        // The beaten stay where they fell.
         const Vec2 place = (spawnlocation ? *spawnlocation : object()).world_position();
         scene().spawn(entry(opponent_list, count - 1), place);
+        if (count > 1) {
+            newcomer.deactivate();
+            newcomer.activate();
+        }
         return;
     }
     // A fall in the four seconds before the pay leaves the fight lost.

@@ -38,6 +38,7 @@ public:
     Ref<SceneObject> dashcircle, dash3, dashcircle2, dash4, dashcircle3, dash5, kick;
     Ref<SceneObject> blackscreen;  // over everything once the club is over, won or lost
     WiredEvent thishappend;        // a while after each opponent is beaten
+    Ref<SceneObject> newcomer;     // shown as each opponent after the first comes in, never after the last falls
     WiredEvent endevent;           // after the win
     WiredEvent endloseevent;       // after a loss
     Ref<Text> wavecounter;

@@ -134,9 +134,14 @@ TEST_F(FightClub, FiveOpponentsComeInTurnEachStrongerAndTheWinPaysByTheStake) {
             EXPECT_GT(opponent().starthealth, weakest);
             weakest = opponent().starthealth;
             EXPECT_FLOAT_EQ(opponent().healthbar->fill_amount, 1);
+            // The notice of a newcomer comes with each opponent but the first, and none after the last.
+            EXPECT_EQ(object("NextBout").active(), number > 1);
+            object("NextBout").deactivate();
             beat_opponent();
         }
         EXPECT_EQ(club().count, 6);
+        EXPECT_FALSE(object("NextBout").active());
+        EXPECT_EQ(scene().find_all<enemy_fightclub>().size(), 5U);  // the beaten lie where they fell
         EXPECT_EQ(save().get(keys::kills), kills + 5);
         EXPECT_EQ(save().get(keys::club_fights_won), 1);
         EXPECT_EQ(coins(), 5 + prize);
