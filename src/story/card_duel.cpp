@@ -140,11 +140,11 @@ void cardManager::trigger(const Ref<Animator>& animator, const std::string& name
 }
 
 void cardManager::win() {
-    save().set(keys::card_duels_won, save().get(keys::card_duels_won) + 1);
+    save().add(keys::card_duels_won);
 }
 
 void cardManager::lose() {
-    save().set(keys::card_duels_lost, save().get(keys::card_duels_lost) + 1);
+    save().add(keys::card_duels_lost);
 }
 
 }  // namespace razmgah

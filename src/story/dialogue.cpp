@@ -113,9 +113,9 @@ void dialogsystem::play(std::string_view trigger) {
 
 void dialogsystem::raise(const Bar& bar, int value) {
     high = value;
-    save().set(bar.choices, save().get(bar.choices) + 1);
+    save().add(bar.choices);
     if (this->*bar.value >= bar_top) return;
-    save().set(bar.key, save().get(bar.key) + value);
+    save().add(bar.key, value);
     if (Text* popup = (this->*bar.popup).get()) {
         popup->object().activate();
         popup->set_text("+" + std::to_string(value));
@@ -126,7 +126,7 @@ void dialogsystem::raise(const Bar& bar, int value) {
 void dialogsystem::lower(const Bar& bar, int value) {
     low = value;
     if (this->*bar.value <= 0) return;
-    save().set(bar.key, save().get(bar.key) + value);
+    save().add(bar.key, value);
     if (Text* popup = (this->*bar.popup).get()) {
         popup->object().activate();
         popup->set_number(value);

@@ -3,6 +3,8 @@
 
 #include "story/dialogue.hpp"
 
+#include <limits>
+
 #include "platform/ui/text.hpp"
 #include "shell/keys/progress.hpp"
 #include "shell/keys/statistics.hpp"
@@ -63,6 +65,16 @@ TEST_F(Dialogue, ARaisePastTheTopIsStoredUntilTheNextConversationClampsIt) {
     next.greenhigh(20);
     EXPECT_EQ(save().get(keys::green_bar), 100);
     EXPECT_EQ(save().get(keys::green_choices), 2);
+}
+
+// A bar or a count at the end of the int range, as a spoiled save may hold, stops there.
+TEST_F(Dialogue, ABarAtTheEndOfTheRangeStopsThere) {
+    auto& talk = open_talk();
+    save().set(keys::red_bar, std::numeric_limits<int>::min());
+    save().set(keys::red_choices, std::numeric_limits<int>::max());
+    talk.redhigh(-970);
+    EXPECT_EQ(save().get(keys::red_bar), std::numeric_limits<int>::min());
+    EXPECT_EQ(save().get(keys::red_choices), std::numeric_limits<int>::max());
 }
 
 TEST_F(Dialogue, ALoweringOfAnEmptyBarStoresNothingAndShowsNoChange) {
