@@ -78,11 +78,22 @@ OWN_COLOUR = "#C8BCA4"
 STRIP_HEIGHT = 100
 
 
-def dyes():
+def look_lists():
+    """The look's lists of pictures and dyes, and the named recolourings."""
     look = yaml.safe_load((ROOT / "content/templates/fighter/looks.yaml").read_text(encoding="utf-8"))
-    lists = look["fighter_look"]["custom_head"]
     materials = yaml.safe_load((ROOT / "content/materials.yaml").read_text(encoding="utf-8"))
+    return look["fighter_look"]["custom_head"], materials
+
+
+def dyes():
+    lists, materials = look_lists()
     return {slot: lists[name] for slot, name in DYE_LISTS.items()}, materials
+
+
+def colour_run(start, starts, count):
+    """A row's colour indexes: from its first up to the next row's first, or to the end of the dyes."""
+    later = [s for s in starts if s is not None and s > start]
+    return list(range(start, min(later) if later else count))
 
 
 def swatch_colour(material, materials):
@@ -98,15 +109,8 @@ def colour_blocks(slot, rows, dye_list):
     """Each row's run of colour indexes; a piece of a single colour has none to choose."""
     starts = COLOUR_STARTS[slot]
     assert len(starts) == len(rows), slot
-    known = sorted(s for s in starts if s is not None)
-    blocks = {}
-    for (row, _, _), start in zip(rows, starts):
-        if start is None:
-            continue
-        later = [s for s in known if s > start]
-        end = later[0] if later else len(dye_list)
-        blocks[row] = list(range(start, end))
-    return blocks
+    return {row: colour_run(start, starts, len(dye_list)) for (row, _, _), start in zip(rows, starts)
+            if start is not None}
 
 
 def swatches_yaml(slot, row, block, dye_list, materials, indent, out):

@@ -7,9 +7,7 @@ the wiring are written out here from one list, in the armoury's shape. Run it af
 """
 from pathlib import Path
 
-import yaml
-
-from gear_page import STRIP_HEIGHT, swatch_colour
+from gear_page import STRIP_HEIGHT, colour_run, look_lists, swatch_colour
 
 ROOT = Path(__file__).resolve().parent.parent
 
@@ -114,15 +112,12 @@ def label_field(row):
 
 
 def looks():
-    look = yaml.safe_load((ROOT / "content/templates/fighter/looks.yaml").read_text(encoding="utf-8"))
-    lists = look["fighter_look"]["custom_head"]
-    materials = yaml.safe_load((ROOT / "content/materials.yaml").read_text(encoding="utf-8"))
+    lists, materials = look_lists()
     return lists["weaponmaterial"], lists["weapon2material"], materials
 
 
 def block(starts, index, dyes):
-    later = [s for s in starts if s > starts[index]]
-    return list(range(starts[index], later[0] if later else len(dyes)))
+    return colour_run(starts[index], starts, len(dyes))
 
 
 def row_height(colours):
