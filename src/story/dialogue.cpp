@@ -180,7 +180,7 @@ void read(const Node& node, dialogue_lines::Answer& answer, const Binding& bindi
 }
 
 void read(const Node& node, dialogue_lines::Step& step, const Binding& binding) {
-    node.allow_keys({"name", "speaker", "portrait", "line", "answers", "card", "go", "on_show"});
+    node.allow_keys({"name", "speaker", "portrait", "line", "answers", "card", "go", "entered_by", "on_show"});
     read(node.required("name"), step.name, binding);
     if (node["speaker"]) read(node["speaker"], step.speaker, binding);
     if (node["portrait"]) read(node["portrait"], step.portrait, binding);
@@ -193,6 +193,7 @@ void read(const Node& node, dialogue_lines::Step& step, const Binding& binding) 
                                  entry.value && entry.value.is_text() ? entry.value.text() : std::string());
         }
     }
+    if (node["entered_by"]) read(node["entered_by"], step.entered_by, binding);
     if (node["on_show"]) read(node["on_show"], step.on_show, binding);
     if (step.answers.size() > 3) node["answers"].fail("a step has at most three answers");
 }
@@ -250,8 +251,14 @@ void dialogue_lines::take(std::string_view trigger) {
         return;
     }
     const Step* step = current();
+    const auto leads = step ? std::ranges::find(step->go, trigger, &std::pair<std::string, std::string>::first)
+                            : std::vector<std::pair<std::string, std::string>>::const_iterator();
+    const auto entered = std::ranges::find(steps, trigger, &Step::entered_by);
+    if ((!step || leads == step->go.end()) && entered != steps.end()) {
+        show(&*entered);
+        return;
+    }
     if (!step) return;
-    const auto leads = std::ranges::find(step->go, trigger, &std::pair<std::string, std::string>::first);
     if (trigger == "minigame") on_minigame.fire();
     if (leads != step->go.end()) {
         const auto next = std::ranges::find(steps, leads->second, &Step::name);

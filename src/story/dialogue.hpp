@@ -88,6 +88,7 @@ public:
         std::vector<Answer> answers;
         std::string card;  // the label of the duel's button, where the step offers one
         std::vector<std::pair<std::string, std::string>> go;  // trigger, then the step it leads to ("" closes)
+        std::string entered_by;  // a trigger that leads here from any step, or while the panel is closed
         WiredEvent on_show;
     };
 
@@ -97,8 +98,9 @@ public:
 
     // What an answer button calls: the answer's actions, then its trigger on the conversation.
     void choose(int number);
-    // A trigger of the conversation. "start" opens it at the first step; triggers that the step does not name do
-    // nothing, and "end" and "end1" close it unless the step names them.
+    // A trigger of the conversation. "start" opens it at the first step. A trigger that the step does not name leads
+    // to the step entered by it, where there is one, even while the panel is closed (the duel's end, a choice screen's
+    // answer); else it does nothing, except that "end", "end1" and "minigame" close the panel.
     void take(std::string_view trigger);
     const Step* current() const;
 

@@ -15,7 +15,7 @@
 namespace razmgah {
 namespace {
 
-// Two steps: a question with three answers, and a last word that goes on with "end".
+// A question with three answers, a last word that goes on with "end", a duel, and the word after a won duel.
 constexpr const char* talk = R"(
 - use: conversation
   with:
@@ -32,6 +32,7 @@ constexpr const char* talk = R"(
         go: {answer1: last, answer2: last, answer3: }
       - {name: last, speaker: B, line: L, go: {end: }}
       - {name: duel, line: D, card: Play, go: {}}
+      - {name: won, line: W, entered_by: end, go: {end: }}
 - {name: Duel, active: false}
 - {name: Closed, active: false}
 )";
@@ -144,6 +145,12 @@ TEST_F(Dialogue, TheDuelsTriggerOpensWhatTheLevelWiredAndClosesThePanel) {
     EXPECT_EQ(the<dialogue_lines>().shown, "duel");
     the<dialogsystem>().Card();
     EXPECT_TRUE(shown("Duel"));
+    EXPECT_FALSE(shown("DialoguePanel"));
+    // The duel's end reopens the panel at the step that its trigger enters, and that step's own "end" closes it.
+    the<dialogsystem>().end();
+    EXPECT_EQ(the<dialogue_lines>().shown, "won");
+    EXPECT_EQ(text_of("Line"), "W");
+    the<dialogsystem>().end();
     EXPECT_FALSE(shown("DialoguePanel"));
 }
 
