@@ -24,6 +24,8 @@ FALLBACK_FACE = "ui/icons/account"
 
 # The weapon each notice can hand over, by the preset of PREFS_SAVER that gives it.
 PRESETS = {"club": "potk0slct", "knife": "knife0slct", "shotgun": "shotyslct"}
+# The field of TEXTSHOWER that holds the text shown when its fork's key holds neither letter, by its `a`.
+TEXT_FALLBACKS = {"t": "textshower", "f": "textshower1", "k": "textshower2"}
 # The operations of a choice screen's buttons, by the fork that its key stores.
 FORK_PARTS = {"PATH2": "", "PATH3": "part2", "PATH4": "part3"}
 # The story's bars count from nothing until the first answer writes them, as the save reads a missing bar.
@@ -186,8 +188,11 @@ class Level:
 
         for text in data.get("texts") or []:
             me = text["object"]
+            # The fallback index is the field of the fork that `a` reads; a single text stands for every choice.
+            texts = list(text["textdone"])
+            texts += texts[-1:] * (2 - len(texts))
             children.append({"name": me, "use": "story_words", "with": {
-                "texts": text["textdone"], "a": text["a"], "textshower": text["textshower"]}})
+                "texts": texts, "a": text["a"], TEXT_FALLBACKS[text["a"]]: text["textshower"]}})
 
         reactions = data.get("reactions") or {}
         if reactions:
