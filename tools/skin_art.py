@@ -164,47 +164,60 @@ def tinted(name, starting):
 
 # ---------------------------------------------------------------------------------------------------------------
 
-def portrait(art, lists, materials, starting, row, name):
-    look = dict(zip(COLUMNS, row))
+def head_layers(art, lists, materials, starting, look):
+    """The portrait's layers from the bottom, each a (slot, drawing): the rig's pieces of a look in the look record's
+    numbers, where a slot that is missing or None is left out."""
 
     def material(list_name, index):
         entry = lists[list_name][index]
         return dyed(None if entry == "none" else materials[entry])
 
-    def put(sprite, change=lambda colour: colour, attrs=""):
-        drawing = art.piece(sprite)
+    def put(list_name, slot, change=lambda colour: colour, attrs=""):
+        index = look.get(slot, 0)
+        drawing = None if index is None else art.piece(lists[list_name][index])
         if drawing is None:
             return ""
         drawing = recolour(drawing, change)
         return f"<g {attrs}>{drawing}</g>" if attrs else drawing
 
-    armour_dye = material("ARMORMATERIAL", look["dye"])
-    helmet_dye = material("helmetmaterial", look["dye"])
+    armour_dye = material("ARMORMATERIAL", look.get("dye", 0))
+    helmet_dye = material("helmetmaterial", look.get("dye", 0))
+    hair_cl = look.get("hair_cl", "")
+
     def face_tint(slot, colour_name):
         return tinted(colour_name, starting.get(slot, "#FFFFFF"))
 
-    body = [
+    eye_tint = face_tint("eye_front", EYE_TINT if look.get("eye", 0) else "")
+    return [
         # the collar and the shoulders, where the head bone's torso is
-        put(lists["ARMORUPPERARML_SPRITE"][look["armor"]], armour_dye, 'transform="translate(16 8) rotate(-14)"'),
-        f'<g transform="translate(-2 42)">' +
-        put(lists["ARMORBODY_SPRITE"][look["armor"]], armour_dye) +
-        put(lists["ARMORNECK_SPRITE"][look["armor"]], armour_dye) + "</g>",
-        put("heroes/fighter/plain/head"),
-        put(lists["goshmaterial"][look["gosh"]]),
-        put(lists["eyeBmaterial"][look["eye"]]),
-        put(lists["eyeFmaterial"][look["eye"]], face_tint("eye_front", EYE_TINT if look["eye"] else "")),
-        put(lists["nosematerial"][look["nose"]]),
-        put(lists["abromaterial"][look["abro"]], face_tint("brow", look["hair_cl"])),
-        put(lists["rishmaterial"][look["rish"]], face_tint("beard", look["hair_cl"])),
-        put(lists["hairmaterial"][look["hair"]], face_tint("hair", look["hair_cl"])),
-        put(lists["helmetSprite"][look["helmet"]], helmet_dye),
-        put(lists["ARMORUPPERARMR_SPRITE"][look["armor"]], armour_dye, 'transform="translate(-18 8) rotate(14)"'),
+        ("far_arm", put("ARMORUPPERARML_SPRITE", "armor", armour_dye, 'transform="translate(16 8) rotate(-14)"')),
+        ("torso", '<g transform="translate(-2 42)">' + put("ARMORBODY_SPRITE", "armor", armour_dye) +
+         put("ARMORNECK_SPRITE", "armor", armour_dye) + "</g>"),
+        ("head", art.piece("heroes/fighter/plain/head")),
+        ("ear", put("goshmaterial", "gosh")),
+        ("eye_back", put("eyeBmaterial", "eye")),
+        ("eye_front", put("eyeFmaterial", "eye", eye_tint)),
+        ("nose", put("nosematerial", "nose")),
+        ("brow", put("abromaterial", "abro", face_tint("brow", hair_cl))),
+        ("beard", put("rishmaterial", "rish", face_tint("beard", hair_cl))),
+        ("hair", put("hairmaterial", "hair", face_tint("hair", hair_cl))),
+        ("helmet", put("helmetSprite", "helmet", helmet_dye)),
+        ("near_arm", put("ARMORUPPERARMR_SPRITE", "armor", armour_dye, 'transform="translate(-18 8) rotate(14)"')),
     ]
-    inner = "\n      ".join(part for part in body if part)
+
+
+def portrait_group(name, inner, ground="#F2DDB0", attrs=""):
+    """A round portrait of the head and shoulders over a disc of the ground colour, sized for a medallion."""
+    inner = "\n      ".join(part for part in inner if part)
     return (f'  <g id="{name}" data-box="-48 -48 96 96" data-scale="2.5">\n'
-            f'    <circle r="47" fill="#F2DDB0" stroke="none"/>\n'
+            f'    <circle r="47" fill="{ground}" stroke="none"/>\n'
             f'    <g clip-path="url(#portrait_round)">\n'
-            f'    <g transform="translate(0 28) scale(1.12)">\n      {inner}\n    </g>\n    </g>\n  </g>\n')
+            f'    <g transform="translate(0 28) scale(1.12){attrs}">\n      {inner}\n    </g>\n    </g>\n  </g>\n')
+
+
+def portrait(art, lists, materials, starting, row, name):
+    return portrait_group(name, [drawing for _, drawing in head_layers(art, lists, materials, starting,
+                                                                        dict(zip(COLUMNS, row)))])
 
 
 def write_sheet(groups):

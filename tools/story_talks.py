@@ -26,6 +26,8 @@ FALLBACK_FACE = "ui/icons/account"
 PRESETS = {"club": "potk0slct", "knife": "knife0slct", "shotgun": "shotyslct"}
 # The operations of a choice screen's buttons, by the fork that its key stores.
 FORK_PARTS = {"PATH2": "", "PATH3": "part2", "PATH4": "part3"}
+# The story's bars count from nothing until the first answer writes them, as the save reads a missing bar.
+FROM_NOTHING = {"red": 0, "green": 0, "blue": 0}
 BAR_CALLS = {"redhigh", "greenhigh", "bleuhigh", "redlow", "greenlow", "bleulow"}
 CONVERSATION_CALLS = BAR_CALLS | {"khodayar", "sasan", "farbod", "gunchng", "answer1", "answer2", "answer3", "answer4"}
 
@@ -111,7 +113,7 @@ class Level:
 
     def conversation(self, talk, shown_later):
         entry = {"name": talk["object"], "use": "conversation",
-                 "with": {"steps": self.steps(talk), "onstart": talk.get("onstart", "f"), "bars": False}}
+                 "with": {"steps": self.steps(talk), "onstart": talk.get("onstart", "f"), "bars": False, **FROM_NOTHING}}
         if talk["object"] == self.duel_talk:
             entry["with"]["on_minigame"] = ["show CardDuel"]
         if talk["object"] in shown_later:
@@ -121,7 +123,7 @@ class Level:
     def result_talk(self, name, result):
         """A fork's outcome told in one line: a conversation that opens when the result shows it."""
         return {"name": name, "active": False, "use": "conversation",
-                "with": {"onstart": "t", "bars": False, "steps": [
+                "with": {"onstart": "t", "bars": False, **FROM_NOTHING, "steps": [
                     {"name": "said", "speaker": result["who"], "portrait": self.face(result["who"]),
                      "line": result["text"], "go": {"end": ""}}]}}
 
@@ -136,7 +138,7 @@ class Level:
             if result.get("shows"):
                 shown_later.add(result["shows"])
 
-        children = [{"use": "faction_bars"}]
+        children = [{"if": "$bars", "use": "faction_bars"}]
         talks = data.get("conversations") or []
         choice_talk = {}
         for talk in talks:
@@ -163,7 +165,7 @@ class Level:
             talk = choice_talk.get(choice["object"])
             me = choice["object"]
             children.append({"name": me, "use": "choice_screen", "with": {
-                "me": me, "title": choice["title"], "part": FORK_PARTS[choice["key"]],
+                "title": choice["title"], "part": FORK_PARTS[choice["key"]],
                 "good": choice["good"]["text"], "default": choice["default"]["text"], "bad": choice["bad"]["text"],
                 "on_good": self.actions(choice["good"].get("do"), talk),
                 "on_default": self.actions(choice["default"].get("do"), talk),
@@ -172,7 +174,7 @@ class Level:
 
         for notice in data.get("notices") or []:
             me = notice["object"]
-            fields = {"me": me, "title": notice["title"], "text": notice["text"], "close": notice["close"]}
+            fields = {"title": notice["title"], "text": notice["text"], "close": notice["close"]}
             if notice.get("button"):
                 fields.update(offer=True, button=notice["button"]["text"],
                               on_button=[f"{me}/Preset:PREFS_SAVER.{PRESETS[notice['button']['preset']]}"])
@@ -184,7 +186,7 @@ class Level:
         for text in data.get("texts") or []:
             me = text["object"]
             children.append({"name": me, "use": "story_words", "with": {
-                "me": me, "texts": text["textdone"], "a": text["a"], "textshower": text["textshower"]}})
+                "texts": text["textdone"], "a": text["a"], "textshower": text["textshower"]}})
 
         reactions = data.get("reactions") or {}
         if reactions:
@@ -200,7 +202,8 @@ class Level:
         if self.saves:
             children.insert(0, {"name": "Saves", "children": [
                 {"name": child, "PREFS_SAVER": fields} for child, fields in self.saves.items()]})
-        return {"name": "Talk", "children": children}
+        # Its params make it a piece of the scene that uses it, where the level's own events are found.
+        return {"params": {"bars": True}, "name": "Talk", "children": children}
 
 
 class Flow(list):
@@ -219,7 +222,7 @@ def main():
         out[f"story_{name}"] = Level(name, data, portraits).objects()
     head = ("# Written by tools/story_talks.py from content/story/dialogue.yaml: change that, and run the tool again.\n"
             "# Each level's story: its faction bars, conversations, choice screens, notices, texts and the keys they\n"
-            "# write. The level scene places it once (`- use: story_<level>`).\n\n")
+            "# write. The level scene places it once (`- use: story_<level>`); the objects its events show are the scene's.\n\n")
     body = yaml.dump(out, allow_unicode=True, sort_keys=False, width=120, default_flow_style=None)
     OUT.write_text(head + body, encoding="utf-8")
 

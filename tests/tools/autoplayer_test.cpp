@@ -4,6 +4,9 @@
 #include "shell/keys/fighter.hpp"
 #include "shell/keys/progress.hpp"
 #include "shell/keys/settings.hpp"
+#include "story/card_duel.hpp"
+#include "story/dialogue.hpp"
+#include "story/lock_pick.hpp"
 #include "support/stage.hpp"
 
 namespace razmgah {
@@ -126,6 +129,104 @@ TEST_F(FighterCourse, TheAutoplayerCrossesTheOldQuarterUnseen) {
         }
         EXPECT_EQ(save().get(keys::level("3")), "unlocked") << player.report();
         EXPECT_FALSE(alarmed);
+    }
+}
+
+// The story's panels, each with a mark that shows when it is through; a notice of a shop lies over them.
+constexpr const char* story_panels = R"(
+- use: conversation
+  with:
+    onstart: f
+    on_close: show Talked
+    steps:
+      - name: ask
+        line: Q
+        answers:
+          - {text: yes, do: dialogsystem.greenhigh 20}
+          - {text: maybe, do: dialogsystem.bleuhigh 5}
+          - {text: no, do: dialogsystem.redlow -10}
+        go: {answer1: last, answer2: last, answer3: }
+      - {name: last, line: L, go: {end: }}
+- {use: card_table, with: {on_done: show Dueled}}
+- {use: lock_panel, with: {on_open: show Opened}}
+- {name: Shop, Canvas: {order: 20}, children: [{use: shop_notices}]}
+- {name: Talked, active: false}
+- {name: Dueled, active: false}
+- {name: Opened, active: false}
+)";
+
+class StoryPanels : public Stage {
+protected:
+    StoryPanels() : hands(engine) {}
+
+    // Plays until the mark shows or the time is up; then says whether it showed.
+    bool play_until(std::string_view mark, double limit, const std::function<void()>& each_frame = {}) {
+        playtest::Autoplayer player(engine, hands);
+        for (int frame = 0; frame < int(limit * 60) && !object(mark).active(); ++frame) {
+            player.act();
+            run_frames(1);
+            if (each_frame) each_frame();
+        }
+        return object(mark).active();
+    }
+
+    playtest::Hands hands;
+};
+
+// The first answer and then the way on, never the others: only the green bar moves.
+TEST_F(StoryPanels, TheAutoplayerAnswersAConversationWithItsFirstAnswers) {
+    for (const IntKey bar : {keys::red_bar, keys::green_bar, keys::blue_bar}) save().set(bar, 50);
+    stage(story_panels);
+    run_frames(1);
+    the<dialogsystem>().startdial();
+    ASSERT_TRUE(play_until("Talked", 10));
+    EXPECT_EQ(save().get(keys::green_bar), 70);
+    EXPECT_EQ(save().get(keys::blue_bar), 50);
+    EXPECT_EQ(save().get(keys::red_bar), 50);
+}
+
+// With the higher cards it wins, with the lower it loses; either way the end panel's button counts the duel.
+TEST_F(StoryPanels, TheAutoplayerPlaysACardDuelToItsEnd) {
+    struct Deal {
+        std::array<int, 10> cards;
+        bool won;
+    };
+    for (const auto& [cards, won] :
+         {Deal{{2, 19, 17, 16, 15, 14, 13, 1, 3, 4}, true}, Deal{{1, 2, 3, 4, 5, 15, 16, 17, 18, 19}, false}}) {
+        SCOPED_TRACE(won);
+        stage(story_panels);
+        object("CardDuel").activate();
+        run_frames(1);
+        the<cardManager>().cards = cards;
+        ASSERT_TRUE(play_until("Dueled", 60));
+        EXPECT_EQ(save().get(keys::card_duels_won), won ? 1 : 0);
+        EXPECT_EQ(save().get(keys::card_duels_lost), won ? 0 : 1);
+        save().set(keys::card_duels_won, 0);
+        save().set(keys::card_duels_lost, 0);
+    }
+}
+
+// It picks each tumbler inside its band, and so never sends the pick back, even on the hardest lock; it closes the
+// shop's notice over the lock, but not the lock's own panel.
+TEST_F(StoryPanels, TheAutoplayerPicksALockWithoutAMissAndClosesANotice) {
+    for (const float speed : {1.0F, 2.0F}) {
+        SCOPED_TRACE(speed);
+        stage(story_panels);
+        object("LockPick").activate();
+        object("Bought").activate();
+        run_frames(1);
+        auto& lock = the<lockpickmanager>();
+        for (float& step : lock.step) step *= speed;
+        int furthest = 1;
+        bool fell_back = false;
+        ASSERT_TRUE(play_until("Opened", 30, [&] {
+            const int now = lock.current();
+            if (now == 0) return;
+            fell_back = fell_back || now < furthest;
+            furthest = std::max(furthest, now);
+        }));
+        EXPECT_FALSE(fell_back);
+        EXPECT_FALSE(object("Bought").active());
     }
 }
 

@@ -25,6 +25,8 @@
 #include "shell/layers.hpp"
 #include "shell/pause.hpp"
 #include "shell/tags.hpp"
+#include "story/card_duel.hpp"
+#include "story/lock_pick.hpp"
 #include "world/contact_events.hpp"
 #include "world/movers.hpp"
 #include "world/springboards.hpp"
@@ -47,8 +49,70 @@ constexpr double rest_from_hold = 4;
 constexpr float room_to_push = 0.3F;  // between a pushed load and a wall
 constexpr float step_off = 1.2F;      // from a ladder's top to the floor beside it
 
-// The buttons that it presses wherever they turn up, by how their names begin.
-constexpr std::string_view answers[] = {"Card", "Next", "Skip", "Continue", "ElevatorButton"};
+// When a button of a panel is to be pressed, beyond its being shown.
+enum class When {
+    shown,
+    riding,     // an elevator's, while the way on is to ride it
+    turn_due,   // a duel's card, once the turns before have scored
+    in_band,    // the lock's pick, while the tumbler before it stands inside its band
+    on_notice,  // a close button on a notice itself, not one that leaves a panel as it stands
+};
+
+// The buttons that it presses wherever they turn up, those of a row before those of the rows below. A `#` in a name
+// stands for any one digit, and a `*` at its end for anything. Where a row holds play, the fighter stands and reads.
+struct PanelButton {
+    std::string_view name;
+    When when = When::shown;
+    bool holds_play = false;
+};
+
+// A duel's card button, "R<turn>C<card>".
+constexpr std::string_view card_button = "R#C#";
+
+constexpr PanelButton panel_buttons[] = {
+    // A conversation: its first answer, else its duel, else its way on. The other answers are never taken.
+    {"Answer1", When::shown, true},
+    {"Card", When::shown, true},
+    {"Continue", When::shown, true},
+    // The card duel: a card of each turn, then the end panel's button, whichever it is.
+    {card_button, When::turn_due, true},
+    {"Win", When::shown, true},
+    {"Lose", When::shown, true},
+    {"Pick", When::in_band, true},
+    // The story's choice screen: the middle way, which is open to a fresh player; the other two stay under their
+    // covers until a score is reached.
+    {"ChoiceDefault", When::shown, true},
+    {"Close", When::on_notice},
+    // Older panels' and levels' ways on, such as the perks' cards.
+    {"Card*"},
+    {"Next*"},
+    {"Skip*"},
+    {"Continue*"},
+    {"ElevatorButton*", When::riding},
+};
+
+// Never pressed, even while the clock is halted: answers other than the first.
+constexpr std::string_view never_pressed[] = {"Answer2", "Answer3"};
+
+// The steps that a tumbler may make between a look at it and the tap's landing.
+constexpr float tumbler_steps_to_tap = 3;
+
+bool matches(std::string_view pattern, std::string_view name) {
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '*' && i + 1 == pattern.size()) return true;
+        if (i >= name.size()) return false;
+        if (pattern[i] == '#' ? !std::isdigit(static_cast<unsigned char>(name[i])) : pattern[i] != name[i])
+            return false;
+    }
+    return pattern.size() == name.size();
+}
+
+int turn_of_card(const Button& button) {
+    return button.object().name()[1] - '0';
+}
+int card_of_card(const Button& button) {
+    return button.object().name()[3] - '0';
+}
 
 float side(float offset) {
     return offset < 0 ? -1.0F : 1.0F;
@@ -90,6 +154,38 @@ bool is_winding_up(const SceneObject& foe) {
 bool is_living_opponent(const SceneObject& enemy) {
     const auto* opponent = enemy.get_in_children<enemy_fightclub>();
     return opponent && opponent->alive();
+}
+
+bool is_due(When when, const Button& button, const Scene& scene, bool riding) {
+    switch (when) {
+        case When::shown: return true;
+        case When::riding: return riding;
+        case When::turn_due: {
+            const auto* duel = scene.find<cardManager>();
+            return !duel || (!duel->decided() && duel->Pscore + duel->Ascore >= turn_of_card(button) - 1);
+        }
+        case When::in_band: {
+            const auto* lock = scene.find<lockpickmanager>();
+            const int tumbler = lock ? lock->current() : 0;
+            if (tumbler == 0) return false;
+            const float margin = tumbler_steps_to_tap * std::abs(lock->step[std::size_t(tumbler - 1)]);
+            const float height = lock->height(tumbler);
+            return height >= lockpickmanager::window_low + margin && height <= lockpickmanager::window_high - margin;
+        }
+        case When::on_notice: {
+            // A panel's close sits on its frame, beside the panel's content, and leaves what the panel holds undone.
+            const SceneObject* holder = button.object().parent();
+            return holder && !holder->find_below("Content");
+        }
+    }
+    return false;
+}
+
+// The higher a duel's card, the better; other buttons are all alike.
+int worth_of(const Button& button, const Scene& scene) {
+    const auto* duel = scene.find<cardManager>();
+    if (!duel || !matches(card_button, button.object().name())) return 0;
+    return duel->cards[std::size_t(card_of_card(button) - 1)];
 }
 
 }  // namespace
@@ -169,19 +265,49 @@ void Autoplayer::steer_to(float x) {
 
 // Deciding
 
-// Taps a card or a line of dialogue. Says whether the game is waiting for that.
+// Taps the way on of whatever panel shows: a card, an answer, a line of dialogue, a lock's pick or a notice's close,
+// each after a little reading. Says whether the game is waiting for that.
 bool Autoplayer::answer_panel() {
     const bool halted = engine_.clock().time_scale == 0;
-    if (now() - tapped_panel_at_ < reading_time) return halted;
-    const bool tapped = tap([&](const Button& button) {
-        const auto begins = [&](std::string_view start) { return button.object().name().starts_with(start); };
-        if (begins("ElevatorButton")) return routes_ && routes_->here() && routes_->here()->carrier;
+    PanelChoice chosen = choose_panel_button();
+    if (!chosen.button && halted) {
         // Whatever else has stopped the game is dismissed, but it never leaves the level of its own accord.
-        return std::ranges::any_of(answers, begins) ||
-               (halted && !button.object().get_in_parents<backbtn>() && !button.object().get_in_parents<startmng>());
-    });
-    if (tapped) tapped_panel_at_ = now();
-    return halted;
+        const ControlInfo* other = find_control([&](const Button& button) {
+            return std::ranges::count(never_pressed, button.object().name()) == 0 &&
+                   !button.object().get_in_parents<backbtn>() && !button.object().get_in_parents<startmng>();
+        });
+        if (other) chosen.button = dynamic_cast<const Button*>(other->control);
+    }
+    // The reading starts when a panel comes up, and again after each tap.
+    const bool something_shown = chosen.button || chosen.shown;
+    if (!something_shown) panel_up_at_ = now();
+    const bool waiting = halted || chosen.holds_play;
+    if (!chosen.button || now() - std::max(panel_up_at_, tapped_panel_at_) < reading_time) return waiting;
+    if (tap([wanted = chosen.button](const Button& button) { return &button == wanted; })) tapped_panel_at_ = now();
+    return waiting;
+}
+
+// The best due button of the first row of the table that has one; and whether any row's button shows, and holds play.
+Autoplayer::PanelChoice Autoplayer::choose_panel_button() const {
+    PanelChoice chosen;
+    const bool riding = routes_ && routes_->here() && routes_->here()->carrier;
+    for (const PanelButton& row : panel_buttons) {
+        const Button* candidate = nullptr;
+        int best = -1;
+        for (const ControlInfo& control : controls_) {
+            const auto* button = dynamic_cast<const Button*>(control.control);
+            if (!button || !control.touch_point || !matches(row.name, button->object().name())) continue;
+            chosen.shown = true;
+            chosen.holds_play = chosen.holds_play || row.holds_play;
+            if (chosen.button || !is_due(row.when, *button, engine_.scene(), riding)) continue;
+            if (const int worth = worth_of(*button, engine_.scene()); worth > best) {
+                best = worth;
+                candidate = button;
+            }
+        }
+        if (!chosen.button) chosen.button = candidate;
+    }
+    return chosen;
 }
 
 void Autoplayer::play() {

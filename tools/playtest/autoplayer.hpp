@@ -28,6 +28,13 @@ public:
 private:
     using Wanted = std::function<bool(const Button&)>;
 
+    // What a panel asks of it now.
+    struct PanelChoice {
+        const Button* button = nullptr;  // to be tapped
+        bool shown = false;              // whether any of the panels' buttons shows, due or not
+        bool holds_play = false;         // whether one shows that the fighter stands still for
+    };
+
     // Fingers
     const ControlInfo* find_control(const Wanted& wanted) const;
     // A finger stays down for as long as this is called in every frame, so one call is a tap.
@@ -40,6 +47,7 @@ private:
 
     // Deciding
     bool answer_panel();
+    PanelChoice choose_panel_button() const;
     void play();
     void look_around();
     void choose_foe();
@@ -86,6 +94,7 @@ private:
     double looked_at_ = 0;
     double moved_at_ = 0;
     double tapped_panel_at_ = 0;
+    double panel_up_at_ = 0;
     Vec2 last_feet_;
     std::string held_move_;  // the hold button under its finger
     bool climbed_ = false;   // whether that is a ladder's

@@ -98,7 +98,14 @@ std::vector<Template> all_templates(Content& content) {
     return templates;
 }
 
+// The first template that holds the type itself, else the first that holds it somewhere inside: a panel rather than
+// a level's whole story that carries it.
 Template first_holder(std::span<const Template> templates, const ComponentType& type) {
+    const auto own = std::ranges::find_if(templates, [&](Template each) {
+        return std::ranges::any_of(each.blueprint().components,
+                                   [&](const ComponentBlueprint& part) { return part.type->id == type.id; });
+    });
+    if (own != templates.end()) return *own;
     const auto found = std::ranges::find_if(templates, [&](Template each) { return holds(each.blueprint(), type.id); });
     return found == templates.end() ? Template() : *found;
 }
