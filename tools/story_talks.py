@@ -90,14 +90,15 @@ class Level:
                 step["entered_by"] = node["entered_by"]
             go = {}
             answers = []
-            for number, answer in enumerate(node.get("answers") or [], start=1):
+            for answer in node.get("answers") or []:
                 if answer["trigger"] == "minigame":
                     step["card"] = answer["text"]
                     self.duel_talk = talk["object"]
                     continue
-                target = answer.get("to", "")
-                go[f"answer{number}"] = target if target in known else ""
+                # The answer buttons are numbered among themselves: the duel has a button of its own.
                 answers.append({"text": answer["text"], "do": self.actions(answer.get("do"), talk["object"])})
+                target = answer.get("to", "")
+                go[f"answer{len(answers)}"] = target if target in known else ""
             if answers:
                 step["answers"] = answers
             elif "card" not in step:
