@@ -56,7 +56,6 @@ enum class When {
     turn_due,   // a duel's card, once the turns before have scored
     in_band,    // the lock's pick, while the tumbler before it stands inside its band
     on_notice,  // a close button on a notice itself, not one that leaves a panel as it stands
-    at_hand,    // a level's own button that comes up beside the fighter, such as a lock's
 };
 
 // The buttons that it presses wherever they turn up, those of a row before those of the rows below. A `#` in a name
@@ -86,7 +85,9 @@ constexpr PanelButton panel_buttons[] = {
     // A story notice's offer is left for later, so that the fighter keeps the weapon it knows.
     {"Later", When::shown, true},
     {"Close", When::on_notice},
-    {"*", When::at_hand, true},
+    // A story level's button by a locked door or chest, which brings up the lock; then again, after a try.
+    {"LockButton", When::shown, true},
+    {"PickAgain", When::shown, true},
     // Older panels' and levels' ways on, such as the perks' cards.
     {"Card*"},
     {"Next*"},
@@ -160,11 +161,10 @@ bool is_living_opponent(const SceneObject& enemy) {
     return opponent && opponent->alive();
 }
 
-bool is_due(When when, const Button& button, const Scene& scene, bool riding, bool fighter) {
+bool is_due(When when, const Button& button, const Scene& scene, bool riding) {
     switch (when) {
         case When::shown: return true;
         case When::riding: return riding;
-        case When::at_hand: return fighter;
         case When::turn_due: {
             const auto* duel = scene.find<cardManager>();
             return !duel || (!duel->decided() && duel->Pscore + duel->Ascore >= turn_of_card(button) - 1);
@@ -302,11 +302,9 @@ Autoplayer::PanelChoice Autoplayer::choose_panel_button() const {
         for (const ControlInfo& control : controls_) {
             const auto* button = dynamic_cast<const Button*>(control.control);
             if (!button || !control.touch_point || !matches(row.name, button->object().name())) continue;
-            // Of the buttons of every name, only a story level's own count.
-            if (row.when == When::at_hand && (!fighter_ || button->object().tag() != tags::hud_button)) continue;
             chosen.shown = true;
             chosen.holds_play = chosen.holds_play || row.holds_play;
-            if (chosen.button || !is_due(row.when, *button, engine_.scene(), riding, fighter_ != nullptr)) continue;
+            if (chosen.button || !is_due(row.when, *button, engine_.scene(), riding)) continue;
             if (const int worth = worth_of(*button, engine_.scene()); worth > best) {
                 best = worth;
                 candidate = button;
