@@ -27,9 +27,9 @@ GOLD = "#F2B632"
 SKIN = "#E2A374"  # the plain head's skin, which a person may change
 
 # The grounds of the sides: the caravan and the road, the three factions, the camp, the fire temple, the
-# mountains and the river.
+# mountains, the river and the Dark King's own.
 GROUNDS = {"road": "#F2DDB0", "red": "#F0A890", "green": "#BCD89A", "blue": "#A8C4EC", "fire": "#FFD08A",
-           "hills": "#C8D4DC", "camp": "#E0C8A0", "river": "#A8DCD0"}
+           "hills": "#C8D4DC", "camp": "#E0C8A0", "river": "#A8DCD0", "dark": "#B4A8C4"}
 
 # ---------------------------------------------------------------------------------------------------------------
 # The story's own pieces, in the frame of the head's art (its face looks right, the crown near y -50, the chin at 0).
@@ -270,6 +270,19 @@ PEOPLE = [
                                                "nose": 2, "helmet": 13, "armor": 10, "dye": 1}, None, {}),
     ("nader_brother", "برادر نادر", "river", {"hair": 1, "hair_cl": "black", "rish": 12, "abro": 7, "eye": 4,
                                             "nose": 3, "gosh": 1, "armor": 8, "dye": 2}, "#C88A60", {"mouth": {}}),
+    ("bijan", "بیژن", "blue", {"hair": 4, "hair_cl": "black", "rish": 1, "abro": 2, "eye": 5, "nose": 0,
+                              "armor": 9, "dye": 4}, "#E0A878", {"headband": {"colour": "#2E4C9A"}}),
+    ("kiandokht", "کیان‌دخت", "red", {"hair": 11, "hair_cl": "black", "rish": None, "abro": 6, "eye": 8, "nose": 0,
+                                     "armor": 4, "dye": 8}, "#E8B08A",
+     {"scarf_back": {"colour": "#8A2020"}, "scarf": {"colour": "#C03030", "trim": "#F2B632"}, "lashes": {}}),
+    ("siavash", "سیاوش", "dark", {"hair": 7, "hair_cl": "black", "rish": 6, "abro": 5, "eye": 4, "nose": 2,
+                                 "armor": 6, "dye": 6}, "#D29868", {"headband": {"colour": "#3A3444"}, "scar": {}}),
+    ("farid", "فرید", "green", {"hair": 2, "hair_cl": "white", "rish": 9, "abro": 3, "eye": 10, "nose": 5,
+                               "armor": 0, "dye": 3}, None, {"hood_fur": {"colour": "#5A7A3A", "fur": "#E8E0C8"},
+                                                             "wrinkles": {}}),
+    ("dark_king", "شاه تاریکی", "dark", {"hair": 9, "hair_cl": "black", "rish": 2, "abro": 12, "eye": 6, "nose": 3,
+                                        "armor": 11, "dye": 6}, "#C8A890",
+     {"circlet": {"colour": "#3A3444", "jewel": "#B0302E"}, "gaunt": {}}),
 ]
 
 

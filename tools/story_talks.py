@@ -24,6 +24,8 @@ FALLBACK_FACE = "ui/icons/account"
 
 # The weapon each notice can hand over, by the preset of PREFS_SAVER that gives it.
 PRESETS = {"club": "potk0slct", "knife": "knife0slct", "shotgun": "shotyslct"}
+# The field of TEXTSHOWER that holds the text shown when its fork's key holds neither letter, by its `a`.
+TEXT_FALLBACKS = {"t": "textshower", "f": "textshower1", "k": "textshower2"}
 # The operations of a choice screen's buttons, by the fork that its key stores.
 FORK_PARTS = {"PATH2": "", "PATH3": "part2", "PATH4": "part3"}
 # The story's bars count from nothing until the first answer writes them, as the save reads a missing bar.
@@ -90,14 +92,15 @@ class Level:
                 step["entered_by"] = node["entered_by"]
             go = {}
             answers = []
-            for number, answer in enumerate(node.get("answers") or [], start=1):
+            for answer in node.get("answers") or []:
                 if answer["trigger"] == "minigame":
                     step["card"] = answer["text"]
                     self.duel_talk = talk["object"]
                     continue
-                target = answer.get("to", "")
-                go[f"answer{number}"] = target if target in known else ""
+                # The answer buttons are numbered among themselves: the duel has a button of its own.
                 answers.append({"text": answer["text"], "do": self.actions(answer.get("do"), talk["object"])})
+                target = answer.get("to", "")
+                go[f"answer{len(answers)}"] = target if target in known else ""
             if answers:
                 step["answers"] = answers
             elif "card" not in step:
@@ -185,8 +188,11 @@ class Level:
 
         for text in data.get("texts") or []:
             me = text["object"]
+            # The fallback index is the field of the fork that `a` reads; a single text stands for every choice.
+            texts = list(text["textdone"])
+            texts += texts[-1:] * (2 - len(texts))
             children.append({"name": me, "use": "story_words", "with": {
-                "texts": text["textdone"], "a": text["a"], "textshower": text["textshower"]}})
+                "texts": texts, "a": text["a"], TEXT_FALLBACKS[text["a"]]: text["textshower"]}})
 
         reactions = data.get("reactions") or {}
         if reactions:

@@ -65,9 +65,10 @@ void choice_counter::place(int price, std::string_view stake) {
     staked.fire();
 }
 
+// The screen comes up again in the same scene, so a purse that has grown since uncovers what it can now pay.
 void choice_counter::cover_stakes() {
-    if (coin < small_price) Path10c_FClock.activate();
-    if (coin < big_price) Path20c_FClock.activate();
+    Path10c_FClock.set_active(coin < small_price);
+    Path20c_FClock.set_active(coin < big_price);
 }
 
 bool choice_counter::stake_stands() const {

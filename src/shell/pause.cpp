@@ -31,6 +31,7 @@ void backbtn::describe(Schema<backbtn>& schema) {
     schema.field("BIO", &backbtn::BIO);
     schema.field("Skill1", &backbtn::Skill1);
     schema.field("a", &backbtn::a);
+    schema.field("leave_to", &backbtn::leave_to);
     schema.operation("Pause", &backbtn::Pause);
     schema.operation("UIPAUSE", &backbtn::UIPAUSE);
     schema.operation("startshower", &backbtn::startshower);
@@ -85,7 +86,7 @@ void backbtn::NormalTime() {
 
 void backbtn::Exit() {
     clock().time_scale = 1;
-    if (auto* fader = scene().find<SceneFader>()) fader->fadeto("menu");
+    if (auto* fader = scene().find<SceneFader>()) fader->fadeto(leave_to);
 }
 
 void startmng::describe(Schema<startmng>& schema) {

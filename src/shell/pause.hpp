@@ -39,6 +39,7 @@ public:
     Template Skill, Challenge, BIO;  // the skill, challenge and bestiary screens
     Ref<SceneObject> Skill1;         // the screen made last
     int a = 0;                       // latch: the back key is heard only at 0
+    SceneName leave_to = "menu";     // the scene that the way out of the level leads to
 
 private:
     void open(Template screen);

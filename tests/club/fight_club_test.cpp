@@ -50,6 +50,20 @@ TEST_F(StakeScreen, ItCoversTheStakesThatThePurseCannotPay) {
     }
 }
 
+// Coins earned in the camp while the screen is away uncover the stakes when it comes up again.
+TEST_F(StakeScreen, AScreenShownAgainCoversByThePurseItSeesThen) {
+    open_with(5);
+    object("StakePanel").set_active(false);
+    save().set(keys::coin, 25);
+    object("StakePanel").set_active(true);
+    run_frames(1);
+    EXPECT_FALSE(shown("Stake10Lock"));
+    EXPECT_FALSE(shown("Stake20Lock"));
+    the<choice_counter>().coinbig();
+    EXPECT_EQ(coins(), 5);
+    EXPECT_EQ(save().get(keys::fight_club_stake), "med");
+}
+
 // The buttons look at the purse themselves, so that a lock that is missing or late costs nothing.
 TEST_F(StakeScreen, AStakeIsTakenOnlyWhenThePurseHoldsItAndOnlyOnce) {
     choice_counter& short_purse = open_with(19);

@@ -82,6 +82,8 @@ constexpr PanelButton panel_buttons[] = {
     // The story's choice screen: the middle way, which is open to a fresh player; the other two stay under their
     // covers until a score is reached.
     {"ChoiceDefault", When::shown, true},
+    // A story notice's offer is left for later, so that the fighter keeps the weapon it knows.
+    {"Later", When::shown, true},
     {"Close", When::on_notice},
     // Older panels' and levels' ways on, such as the perks' cards.
     {"Card*"},
