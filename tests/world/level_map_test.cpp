@@ -41,7 +41,7 @@ TEST_F(LevelMap, LocksAndMarksFollowTheSaveAndTheScenesLaid) {
         {"a fresh save opens level 1 alone", {}, {}, {"1"}, {}, {}},
         {"an unlocked level opens once it is laid", {{"level2", "unlocked"}}, {"lvl2s"}, {"1", "2"}, {}, {}},
         {"an unlocked level that is not laid stays shut",
-         {{"level30", "unlocked"}, {"level13", "unlocked"}},
+         {{"level34", "unlocked"}, {"level13", "unlocked"}},
          {},
          {"1"},
          {},
@@ -107,7 +107,7 @@ TEST_F(LevelMap, ALevelButtonLeavesForItsOwnStartAndAShutOneForNothing) {
     };
     const Case cases[] = {
         {"a locked level", {}, "lvl3c", "3", false},
-        {"an open level that is not laid", {{"level30", "unlocked"}}, nullptr, "30", false},
+        {"an open level that is not laid", {{"level34", "unlocked"}}, nullptr, "34", false},
         {"a branch's first level before the branch is bought", {{"level23B", "unlocked"}}, "lvl23B", "23B", false},
         {"the same once it is bought", {{"level23B", "unlocked"}, {"BUYLVL2", "t"}}, "lvl23B", "23B", true},
         {"a bonus level bought", {{"BUYLVL3", "t"}}, "lvl28", "28", true},
@@ -188,7 +188,7 @@ TEST_F(LevelMap, ContinueIsHiddenOrShutWhenItHasNothingToLoad) {
     EXPECT_FALSE(object("ContinueLock").active());
     EXPECT_TRUE(object("CampLock").active());
 
-    for (const char* key : {"level99", "level30"}) {  // no such level; a level not laid yet
+    for (const char* key : {"level99", "level34"}) {  // no such level; a level not laid yet
         SCOPED_TRACE(key);
         save().set(keys::level_to_continue, key);
         stage(story_map);
