@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "platform/animation/animator.hpp"
 #include "platform/scene/schema.hpp"
 #include "platform/store/save_store.hpp"
@@ -11,6 +13,7 @@
 #include "shell/keys/statistics.hpp"
 #include "shell/keys/weapons.hpp"
 #include "weapon_shop/gun_selection.hpp"
+#include "world/checkpoints.hpp"
 
 namespace razmgah {
 
@@ -112,6 +115,7 @@ void dialogsystem::play(std::string_view trigger) {
 }
 
 void dialogsystem::raise(const Bar& bar, int value) {
+    if (replaying) return;
     high = value;
     save().add(bar.choices);
     if (this->*bar.value >= bar_top) return;
@@ -124,6 +128,7 @@ void dialogsystem::raise(const Bar& bar, int value) {
 }
 
 void dialogsystem::lower(const Bar& bar, int value) {
+    if (replaying) return;
     low = value;
     if (this->*bar.value <= 0) return;
     save().add(bar.key, value);
@@ -231,7 +236,16 @@ const dialogue_lines::Step* dialogue_lines::current() const {
 void dialogue_lines::choose(int number) {
     const Step* step = current();
     if (!step || number < 1 || std::size_t(number) > step->answers.size()) return;
+    // Taken again after a death has brought the level back, an answer does what it did, but moves no bar twice.
+    bool again = false;
+    if (auto* visit = CHECKPOINTMNG::instance(scene())) {
+        const std::string taken = fmt::format("{}/{}/{}", object().name(), step->name, number);
+        again = std::ranges::find(visit->answered, taken) != visit->answered.end();
+        if (!again) visit->answered.push_back(taken);
+    }
+    if (conversation) conversation->replaying = again;
     step->answers[std::size_t(number) - 1].actions.fire();
+    if (conversation) conversation->replaying = false;
     const std::string trigger = "answer" + std::to_string(number);
     // Through the conversation where there is one, which passes the trigger back to these lines.
     if (!conversation) {

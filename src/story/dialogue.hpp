@@ -60,6 +60,7 @@ public:
     Ref<Image> quiz_objcet;
     int high = 0;
     int low = 0;
+    bool replaying = false;      // while an answer taken before in this visit is taken again: the bars stay
     int a = 50, b = 50, c = 50;  // red, green and blue
 
 private:

@@ -1,6 +1,9 @@
 // Where the player starts again after a death.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/scene/binding.hpp"
 #include "platform/scene/wired_event.hpp"
 
@@ -20,6 +23,9 @@ public:
     void destroyer() { object().destroy(); }
 
     Vec2 lastcheckpoinpos;  // at first the level's start point
+    // The story's answers already taken in this visit to the level, which a death and a reload bring back: each moves
+    // the faction bars once.
+    std::vector<std::string> answered;
 };
 
 // Moves the respawn point to itself whenever the player touches it.

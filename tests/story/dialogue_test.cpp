@@ -11,6 +11,7 @@
 #include "shell/keys/weapons.hpp"
 #include "support/stage.hpp"
 #include "weapon_shop/gun_selection.hpp"
+#include "world/checkpoints.hpp"
 
 namespace razmgah {
 namespace {
@@ -136,6 +137,27 @@ TEST_F(Dialogue, AnAnswerDoesWhatItsStepSaysAndLeadsToTheNextStep) {
     // Closed, it takes no more answers.
     the<dialogue_lines>().choose(1);
     EXPECT_EQ(save().get(keys::green_choices), 0);
+}
+
+// A death brings the level back with its talk, and the same answer taken again moves the bars no further; a new
+// visit to the level moves them again.
+TEST_F(Dialogue, AnAnswerMovesTheBarsOnceInAVisitToTheLevel) {
+    save().set(keys::blue_bar, 50);
+    stage("[{name: Visit, CHECKPOINTMNG: {}}]");
+    open_talk();
+    for (int time = 0; time < 2; ++time) {
+        the<dialogue_lines>().take("start");
+        the<dialogue_lines>().choose(2);
+        EXPECT_EQ(text_of("Line"), "L");
+    }
+    EXPECT_EQ(save().get(keys::blue_bar), 55);
+    EXPECT_EQ(save().get(keys::blue_choices), 1);
+
+    the<CHECKPOINTMNG>().destroyer();
+    run_frames(1);
+    the<dialogue_lines>().take("start");
+    the<dialogue_lines>().choose(2);
+    EXPECT_EQ(save().get(keys::blue_bar), 60);
 }
 
 TEST_F(Dialogue, TheDuelsTriggerOpensWhatTheLevelWiredAndClosesThePanel) {

@@ -25,10 +25,16 @@ protected:
     void lay(const std::string& scene) {
         engine.content().add_scene(scene, Node::parse("objects: [{use: fader}]", scene + ".yaml"));
     }
+    // Takes the laid levels 30 and 31 away, as from a game that does not have them yet.
+    void unlay_thirty_and_thirty_one() {
+        engine.content().remove_scene("lvl30");
+        engine.content().remove_scene("lvl31");
+    }
     bool locked(std::string_view id) { return object("lvl" + std::string(id)).active(); }
 };
 
 TEST_F(LevelMap, LocksAndMarksFollowTheSaveAndTheScenesLaid) {
+    unlay_thirty_and_thirty_one();
     struct Case {
         const char* what;
         std::vector<std::pair<std::string, std::string>> keys;
@@ -41,7 +47,7 @@ TEST_F(LevelMap, LocksAndMarksFollowTheSaveAndTheScenesLaid) {
         {"a fresh save opens level 1 alone", {}, {}, {"1"}, {}, {}},
         {"an unlocked level opens once it is laid", {{"level2", "unlocked"}}, {"lvl2s"}, {"1", "2"}, {}, {}},
         {"an unlocked level that is not laid stays shut",
-         {{"level5", "unlocked"}, {"level13", "unlocked"}},
+         {{"level30", "unlocked"}, {"level31", "unlocked"}},
          {},
          {"1"},
          {},
@@ -98,6 +104,7 @@ TEST_F(LevelMap, LocksAndMarksFollowTheSaveAndTheScenesLaid) {
 }
 
 TEST_F(LevelMap, ALevelButtonLeavesForItsOwnStartAndAShutOneForNothing) {
+    unlay_thirty_and_thirty_one();
     struct Case {
         const char* what;
         std::vector<std::pair<std::string, std::string>> keys;
@@ -107,7 +114,7 @@ TEST_F(LevelMap, ALevelButtonLeavesForItsOwnStartAndAShutOneForNothing) {
     };
     const Case cases[] = {
         {"a locked level", {}, "lvl3c", "3", false},
-        {"an open level that is not laid", {{"level5", "unlocked"}}, nullptr, "5", false},
+        {"an open level that is not laid", {{"level30", "unlocked"}}, nullptr, "30", false},
         {"a branch's first level before the branch is bought", {{"level23B", "unlocked"}}, "lvl23B", "23B", false},
         {"the same once it is bought", {{"level23B", "unlocked"}, {"BUYLVL2", "t"}}, "lvl23B", "23B", true},
         {"a bonus level bought", {{"BUYLVL3", "t"}}, "lvl28", "28", true},
@@ -183,12 +190,13 @@ TEST_F(LevelMap, ContinueLoadsTheRememberedLevelFromItsStart) {
 }
 
 TEST_F(LevelMap, ContinueIsHiddenOrShutWhenItHasNothingToLoad) {
+    unlay_thirty_and_thirty_one();
     stage(story_map);
     EXPECT_FALSE(object("Continue").active());
     EXPECT_FALSE(object("ContinueLock").active());
     EXPECT_TRUE(object("CampLock").active());
 
-    for (const char* key : {"level99", "level5"}) {  // no such level; a level not laid yet
+    for (const char* key : {"level99", "level30"}) {  // no such level; a level not laid yet
         SCOPED_TRACE(key);
         save().set(keys::level_to_continue, key);
         stage(story_map);

@@ -85,6 +85,9 @@ constexpr PanelButton panel_buttons[] = {
     // A story notice's offer is left for later, so that the fighter keeps the weapon it knows.
     {"Later", When::shown, true},
     {"Close", When::on_notice},
+    // A story level's button by a locked door or chest, which brings up the lock; then again, after a try.
+    {"LockButton", When::shown, true},
+    {"PickAgain", When::shown, true},
     // Older panels' and levels' ways on, such as the perks' cards.
     {"Card*"},
     {"Next*"},
