@@ -23,6 +23,8 @@ private:
     void warm_up() const;
     void allocate(Atlas::Size size);
     void upload(const Bitmap& image, int x, int y) const;
+    void send(std::span<const Vertex> vertices);
+    void flush();
 
     Gl gl_;
     GLuint smooth_program_;
@@ -30,6 +32,9 @@ private:
     GLuint buffer_ = 0;
     GLuint texture_ = 0;
     Atlas atlas_;
+    // A call's vertices, without the corners that two triangles of a rectangle share, and the triangles that use them.
+    std::vector<Vertex> shared_;
+    std::vector<GLushort> indices_;
 };
 
 }  // namespace razmgah
