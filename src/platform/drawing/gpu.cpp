@@ -152,6 +152,7 @@ int Gpu::draw(std::span<DrawCall> calls, Vec2 size, Color background) {
     gl_.ClearColor(background.r, background.g, background.b, 1);
     gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    vertices_sent_ = triangles_sent_ = 0;
     int made = 0;
     for (const DrawCall& call : calls) {
         if (call.vertices.empty()) continue;
@@ -193,6 +194,8 @@ void Gpu::send(std::span<const Vertex> vertices) {
 
 void Gpu::flush() {
     if (indices_.empty()) return;
+    vertices_sent_ += shared_.size();
+    triangles_sent_ += indices_.size() / 3;
     gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(shared_.size() * sizeof(Vertex)), shared_.data(), GL_STREAM_DRAW);
     gl_.DrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
     shared_.clear();
