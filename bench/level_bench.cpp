@@ -153,6 +153,33 @@ void frame_of_a_run(benchmark::State& state, const char* scene, Vec2 start) {
     }
     state.counters["allocations"] = {double(allocated), benchmark::Counter::kAvgIterations};
 }
+// The same run, drawn. The CPU time is the main thread's: the game's own work, building the frame's vertices and
+// handing them to whatever stands in for a graphics card, which with a software renderer sets up every triangle there.
+void drawn_frame_of_a_run(benchmark::State& state, const char* scene, Vec2 start) {
+    const Vec2 size{1280, 720};
+    Window window({.size = size, .offscreen = true});
+    Renderer renderer;
+    Run run(scene, start);
+    double vertices = 0;
+    double triangles = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        if (run.lap_over()) {
+            state.PauseTiming();
+            run.start_lap();
+            state.ResumeTiming();
+        }
+        run.run_frame();
+        renderer.draw(run.engine, size);
+        window.present();
+        vertices += double(renderer.vertices());
+        triangles += double(renderer.triangles());
+    }
+    state.counters["vertices"] = {vertices, benchmark::Counter::kAvgIterations};
+    state.counters["triangles"] = {triangles, benchmark::Counter::kAvgIterations};
+}
+BENCHMARK_CAPTURE(drawn_frame_of_a_run, w1_swamp, "w1", Vec2{312, 8})->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawn_frame_of_a_run, lvl1_wharf, "lvl1", Vec2{267, 1})->MinTime(2)->Unit(benchmark::kMillisecond);
+
 // The forest's swamp, with its skeletons in the mud; the wharf of the fighter's first level, from under the fallen slab
 // past two crags that drop their rocks, a spike trap and a heal, to the quay's crate.
 BENCHMARK_CAPTURE(frame_of_a_run, w1_swamp, "w1", Vec2{312, 8})->MinTime(2)->Unit(benchmark::kMicrosecond);

@@ -24,7 +24,10 @@ double memory_in_mib(std::string_view name) {
 
 CostMeter::Times CostMeter::Times::now() {
     const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now().time_since_epoch();
-    return {wall.count(), 1000 * double(std::clock()) / CLOCKS_PER_SEC};
+    timespec thread{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread);
+    return {wall.count(), 1000 * double(std::clock()) / CLOCKS_PER_SEC,
+            1000 * double(thread.tv_sec) + double(thread.tv_nsec) / 1'000'000};
 }
 
 CostMeter::CostMeter() : start_(Times::now()) {}
@@ -37,6 +40,7 @@ void CostMeter::end_frame(int draw_calls) {
     const Times now = Times::now();
     in_frames_.wall += now.wall - frame_start_.wall;
     in_frames_.cpu += now.cpu - frame_start_.cpu;
+    in_frames_.main += now.main - frame_start_.main;
     slowest_ = std::max(slowest_, now.wall - frame_start_.wall);
     most_draw_calls_ = std::max(most_draw_calls_, draw_calls);
     ++frames_;
@@ -45,9 +49,10 @@ void CostMeter::end_frame(int draw_calls) {
 std::string CostMeter::report() {
     const double frames = std::max(frames_, 1);
     std::string line = fmt::format(
-        "{:5} frames in {:5.0f} ms; each {:6.3f} ms, CPU {:6.3f}, slowest {:5.1f}; {:2} calls; {:.1f} MiB, peak {:.1f}",
-        frames_, Times::now().wall - start_.wall, in_frames_.wall / frames, in_frames_.cpu / frames, slowest_,
-        most_draw_calls_, memory_in_mib("VmRSS:"), memory_in_mib("VmHWM:"));
+        "{:5} frames in {:5.0f} ms; each {:6.3f} ms, main {:6.3f}, CPU {:6.3f}, slowest {:5.1f}; {:2} calls; "
+        "{:.1f} MiB, peak {:.1f}",
+        frames_, Times::now().wall - start_.wall, in_frames_.wall / frames, in_frames_.main / frames,
+        in_frames_.cpu / frames, slowest_, most_draw_calls_, memory_in_mib("VmRSS:"), memory_in_mib("VmHWM:"));
     *this = {};
     return line;
 }

@@ -21,6 +21,7 @@ private:
 
         double wall = 0;  // in milliseconds
         double cpu = 0;   // the same, summed over all threads
+        double main = 0;  // the same, of this thread alone
     };
 
     Times start_;

@@ -27,7 +27,7 @@ struct Gl {
     RAZMGAH_GL(DeleteShader);
     RAZMGAH_GL(DeleteTextures);
     RAZMGAH_GL(DepthFunc);
-    RAZMGAH_GL(DrawArrays);
+    RAZMGAH_GL(DrawElements);
     RAZMGAH_GL(Enable);
     RAZMGAH_GL(EnableVertexAttribArray);
     RAZMGAH_GL(GenBuffers);

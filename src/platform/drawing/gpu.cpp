@@ -1,6 +1,8 @@
 #include "platform/drawing/gpu.hpp"
 
 #include <cstddef>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -11,6 +13,9 @@ namespace {
 // 12 MiB hold any one menu screen, and 40 MiB all that is seen in a world.
 constexpr Atlas::Size first_atlas{2048, 1536};
 constexpr Atlas::Size full_atlas{4096, 2560};
+
+// What one call can index.
+constexpr std::size_t most_vertices = std::numeric_limits<GLushort>::max() + std::size_t(1);
 
 struct Attribute {
     const char* name;
@@ -86,10 +91,11 @@ Gpu::Gpu()
 // frame that wait.
 void Gpu::warm_up() const {
     const std::array<Vertex, 3> nothing{};
+    const std::array<GLushort, 3> triangle{0, 1, 2};
     gl_.BufferData(GL_ARRAY_BUFFER, sizeof(nothing), nothing.data(), GL_STREAM_DRAW);
     for (const GLuint program : {smooth_program_, textured_program_}) {
         gl_.UseProgram(program);
-        gl_.DrawArrays(GL_TRIANGLES, 0, GLsizei(nothing.size()));
+        gl_.DrawElements(GL_TRIANGLES, GLsizei(triangle.size()), GL_UNSIGNED_SHORT, triangle.data());
     }
 }
 
@@ -146,16 +152,54 @@ int Gpu::draw(std::span<DrawCall> calls, Vec2 size, Color background) {
     gl_.ClearColor(background.r, background.g, background.b, 1);
     gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    vertices_sent_ = triangles_sent_ = 0;
     int made = 0;
     for (const DrawCall& call : calls) {
         if (call.vertices.empty()) continue;
         gl_.UseProgram(call.textured() ? textured_program_ : smooth_program_);
-        gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(call.vertices.size() * sizeof(Vertex)), call.vertices.data(),
-                       GL_STREAM_DRAW);
-        gl_.DrawArrays(GL_TRIANGLES, 0, GLsizei(call.vertices.size()));
+        send(call.vertices);
         ++made;
     }
     return made;
+}
+
+// A software driver shades every vertex that it is given, so each corner that two triangles share goes once. The
+// triangles keep their corners in the same order, so that they are drawn exactly as before.
+void Gpu::send(std::span<const Vertex> vertices) {
+    shared_.clear();
+    indices_.clear();
+    std::array<GLushort, 3> last{};
+    for (std::size_t first = 0; first + 3 <= vertices.size(); first += 3) {
+        if (shared_.size() + 3 > most_vertices) flush();
+        const bool follows = !indices_.empty();
+        std::array<GLushort, 3> triangle{};
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const Vertex& vertex = vertices[first + corner];
+            const auto same = [&](GLushort index) {
+                return std::memcmp(&shared_[index], &vertex, sizeof(Vertex)) == 0;
+            };
+            const auto found = follows ? std::ranges::find_if(last, same) : last.end();
+            if (found != last.end()) {
+                triangle[corner] = *found;
+            } else {
+                triangle[corner] = GLushort(shared_.size());
+                shared_.push_back(vertex);
+            }
+        }
+        indices_.insert(indices_.end(), triangle.begin(), triangle.end());
+        last = triangle;
+    }
+    flush();
+}
+
+void Gpu::flush() {
+    if (indices_.empty()) return;
+    vertices_sent_ += shared_.size();
+    triangles_sent_ += indices_.size() / 3;
+    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(shared_.size() * sizeof(Vertex)), shared_.data(), GL_STREAM_DRAW);
+    gl_.DrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
+    shared_.clear();
+    indices_.clear();
 }
 
 }  // namespace razmgah

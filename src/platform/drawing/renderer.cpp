@@ -31,6 +31,14 @@ Renderer::Renderer() : gpu_(std::make_unique<Gpu>()) {}
 
 Renderer::~Renderer() = default;
 
+std::size_t Renderer::vertices() const {
+    return gpu_->vertices_sent();
+}
+
+std::size_t Renderer::triangles() const {
+    return gpu_->triangles_sent();
+}
+
 void Renderer::draw(Engine& engine, Vec2 size) {
     engine.screen_size = size;
     // Emptied now, the atlas is unlikely to run full in the middle of play.

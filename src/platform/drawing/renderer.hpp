@@ -21,6 +21,9 @@ public:
 
     // Of the last frame.
     int draw_calls() const { return draw_calls_; }
+    // What the last frame handed to the graphics driver.
+    std::size_t vertices() const;
+    std::size_t triangles() const;
 
 private:
     std::unique_ptr<Gpu> gpu_;
