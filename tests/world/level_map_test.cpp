@@ -41,7 +41,7 @@ TEST_F(LevelMap, LocksAndMarksFollowTheSaveAndTheScenesLaid) {
         {"a fresh save opens level 1 alone", {}, {}, {"1"}, {}, {}},
         {"an unlocked level opens once it is laid", {{"level2", "unlocked"}}, {"lvl2s"}, {"1", "2"}, {}, {}},
         {"an unlocked level that is not laid stays shut",
-         {{"level30", "unlocked"}, {"level31", "unlocked"}},
+         {{"level30", "unlocked"}, {"level34", "unlocked"}},
          {},
          {"1"},
          {},
