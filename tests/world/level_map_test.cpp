@@ -25,10 +25,16 @@ protected:
     void lay(const std::string& scene) {
         engine.content().add_scene(scene, Node::parse("objects: [{use: fader}]", scene + ".yaml"));
     }
+    // Takes the laid levels 30 and 31 away, as from a game that does not have them yet.
+    void unlay_thirty_and_thirty_one() {
+        engine.content().remove_scene("lvl30");
+        engine.content().remove_scene("lvl31");
+    }
     bool locked(std::string_view id) { return object("lvl" + std::string(id)).active(); }
 };
 
 TEST_F(LevelMap, LocksAndMarksFollowTheSaveAndTheScenesLaid) {
+    unlay_thirty_and_thirty_one();
     struct Case {
         const char* what;
         std::vector<std::pair<std::string, std::string>> keys;
@@ -41,7 +47,7 @@ TEST_F(LevelMap, LocksAndMarksFollowTheSaveAndTheScenesLaid) {
         {"a fresh save opens level 1 alone", {}, {}, {"1"}, {}, {}},
         {"an unlocked level opens once it is laid", {{"level2", "unlocked"}}, {"lvl2s"}, {"1", "2"}, {}, {}},
         {"an unlocked level that is not laid stays shut",
-         {{"level30", "unlocked"}, {"level34", "unlocked"}},
+         {{"level30", "unlocked"}, {"level31", "unlocked"}},
          {},
          {"1"},
          {},
@@ -98,6 +104,7 @@ TEST_F(LevelMap, LocksAndMarksFollowTheSaveAndTheScenesLaid) {
 }
 
 TEST_F(LevelMap, ALevelButtonLeavesForItsOwnStartAndAShutOneForNothing) {
+    unlay_thirty_and_thirty_one();
     struct Case {
         const char* what;
         std::vector<std::pair<std::string, std::string>> keys;
@@ -183,6 +190,7 @@ TEST_F(LevelMap, ContinueLoadsTheRememberedLevelFromItsStart) {
 }
 
 TEST_F(LevelMap, ContinueIsHiddenOrShutWhenItHasNothingToLoad) {
+    unlay_thirty_and_thirty_one();
     stage(story_map);
     EXPECT_FALSE(object("Continue").active());
     EXPECT_FALSE(object("ContinueLock").active());

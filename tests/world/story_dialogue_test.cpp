@@ -13,27 +13,31 @@
 namespace razmgah {
 namespace {
 
-// The conversation panel is the guardian's taunt panel: a line on parchment 692 wide at size 30, the answers on
-// buttons 560 wide whose labels keep 34 on each side, at size 28; texts and notices share the parchment.
-constexpr float parchment_width = 692;
-constexpr float answer_width = 560 - 2 * 34;
+// Where each text of the story is shown, as content/templates/story/ lays it out: the width its box keeps, its size,
+// and the lines that fit.
+struct Panel {
+    float width, size;
+    int lines;
+};
+// A spoken line, between the answers and the speaker's portrait: 1240 less 500 and 232, five lines high, four kept.
+constexpr Panel spoken{508, 28, 4};
+// An answer, on a button 460 wide whose label keeps 30 on each side.
+constexpr Panel answer{400, 22, 2};
+// A way of a choice screen, on a button 720 wide; the reason on its cover, beside the lock.
+constexpr Panel way{660, 26, 1};
+constexpr Panel reason{614, 24, 1};
+// A notice's text and its offer, and a told text.
+constexpr Panel notice{768, 28, 4};
+constexpr Panel offer{300, 22, 1};
+constexpr Panel told{808, 30, 4};
 
 class StoryDialogue : public testing::Test {
 protected:
-    int lines_of(const std::string& text, float size) {
+    void fits(const Node& text, const Panel& panel) {
         TextLayout layout;
-        layout.set(fonts, text, {.size = size, .wrap_width = parchment_width});
-        return layout.line_count();
+        layout.set(fonts, text.text(), {.size = panel.size, .wrap_width = panel.width});
+        EXPECT_LE(layout.line_count(), panel.lines) << text.text();
     }
-    float width_of(const std::string& text, float size) {
-        TextLayout layout;
-        layout.set(fonts, text, {.size = size});
-        return layout.size().x;
-    }
-    void fits_parchment(const Node& text, int most_lines) {
-        EXPECT_LE(lines_of(text.text(), 30), most_lines) << text.text();
-    }
-    void fits_button(const Node& text) { EXPECT_LE(width_of(text.text(), 28), answer_width) << text.text(); }
 
     Fonts fonts{content_directory() + "/fonts"};
     Node levels = Node::parse_file(content_directory() + "/story/dialogue.yaml")["levels"];
@@ -44,23 +48,23 @@ TEST_F(StoryDialogue, EveryLineFitsItsPanel) {
     for (const auto& [level, story] : levels.entries()) {
         for (const Node& conversation : story["conversations"].items()) {
             for (const Node& node : conversation["nodes"].items()) {
-                fits_parchment(node.required("text"), 2);
-                for (const Node& answer : node["answers"].items()) fits_button(answer.required("text"));
+                fits(node.required("text"), spoken);
+                for (const Node& each : node["answers"].items()) fits(each.required("text"), answer);
             }
         }
         for (const Node& choice : story["choices"].items()) {
-            for (const char* button : {"good", "default", "bad"}) fits_button(choice.required(button).required("text"));
-            for (const char* cover : {"good", "bad"}) fits_button(choice.required("locked").required(cover));
+            for (const char* button : {"good", "default", "bad"}) fits(choice.required(button).required("text"), way);
+            for (const char* cover : {"good", "bad"}) fits(choice.required("locked").required(cover), reason);
         }
         for (const auto& [name, result] : story["results"].entries()) {
-            if (result["text"]) fits_parchment(result["text"], 2);
+            if (result["text"]) fits(result["text"], spoken);
         }
         for (const Node& texts : story["texts"].items()) {
-            for (const Node& text : texts.required("textdone").items()) fits_parchment(text, 3);
+            for (const Node& text : texts.required("textdone").items()) fits(text, told);
         }
-        for (const Node& notice : story["notices"].items()) {
-            fits_parchment(notice.required("text"), 3);
-            if (notice["button"]) fits_button(notice["button"].required("text"));
+        for (const Node& each : story["notices"].items()) {
+            fits(each.required("text"), notice);
+            if (each["button"]) fits(each["button"].required("text"), offer);
         }
     }
 }

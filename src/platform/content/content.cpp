@@ -93,6 +93,11 @@ void Content::add_scene(const std::string& name, const Node& scene) {
     if (!resolve_scene(name)) scene_names_.push_back(name);
 }
 
+void Content::remove_scene(const std::string& name) {
+    scenes_.erase(name);
+    std::erase(scene_names_, name);
+}
+
 const std::string* Content::resolve_scene(std::string_view name) const {
     if (const auto alias = aliases_.find(name); alias != aliases_.end()) return &alias->second;
     const auto found = std::ranges::find(scene_names_, name);

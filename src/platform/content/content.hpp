@@ -46,6 +46,8 @@ public:
     // Adds what a file would: `templates` maps names to objects, `scene` has a list of `objects`.
     void add_templates(const Node& templates);
     void add_scene(const std::string& name, const Node& scene);
+    // Takes a scene away, as from a game that does not have it yet.
+    void remove_scene(const std::string& name);
 
 private:
     friend class Template;
